@@ -22,22 +22,46 @@ struct GazWzorcowy {
 // relative density, CO2 and H2 mole fractions, and the compression factors
 // at 60 and 120 bar.
 const GazWzorcowy kGazyWzorcowe[] = {
-    {1, 40.66, 0.581, 0.006, 0.0,
+    {1,
+     40.66,
+     0.581,
+     0.006,
+     0.0,
      {0.84084, 0.86202, 0.88007, 0.90881, 0.92996},
      {0.72146, 0.75969, 0.79257, 0.84492, 0.88322}},
-    {2, 40.62, 0.609, 0.005, 0.0,
+    {2,
+     40.62,
+     0.609,
+     0.005,
+     0.0,
      {0.83397, 0.85615, 0.87500, 0.90491, 0.92690},
      {0.71140, 0.75079, 0.78472, 0.83877, 0.87832}},
-    {3, 43.53, 0.650, 0.015, 0.0,
+    {3,
+     43.53,
+     0.650,
+     0.015,
+     0.0,
      {0.79415, 0.82210, 0.84553, 0.88223, 0.90893},
      {0.64322, 0.69062, 0.73196, 0.79778, 0.84554}},
-    {4, 34.16, 0.599, 0.016, 0.095,
+    {4,
+     34.16,
+     0.599,
+     0.016,
+     0.095,
      {0.88569, 0.90150, 0.91507, 0.93684, 0.95302},
      {0.80843, 0.83613, 0.85999, 0.89827, 0.92662}},
-    {5, 36.64, 0.686, 0.076, 0.0,
+    {5,
+     36.64,
+     0.686,
+     0.076,
+     0.0,
      {0.82664, 0.85017, 0.87003, 0.90124, 0.92394},
      {0.69557, 0.73828, 0.77463, 0.83166, 0.87269}},
-    {6, 36.58, 0.644, 0.011, 0.0,
+    {6,
+     36.58,
+     0.644,
+     0.011,
+     0.0,
      {0.85406, 0.87388, 0.89071, 0.91736, 0.93690},
      {0.74939, 0.78473, 0.81490, 0.86266, 0.89749}},
 };
@@ -54,7 +78,8 @@ TEST(Sgerg, OdtwarzaPrzykladyNormy) {
             ASSERT_FALSE(s60.blad) << "gaz " << g.nr << ": " << s60.tekst;
             ASSERT_FALSE(s120.blad) << "gaz " << g.nr << ": " << s120.tekst;
             EXPECT_NEAR(s60.Z / g.Z60[i], 1.0, 1e-4) << "gaz " << g.nr << " t=" << kTemperatury[i];
-            EXPECT_NEAR(s120.Z / g.Z120[i], 1.0, 1e-4) << "gaz " << g.nr << " t=" << kTemperatury[i];
+            EXPECT_NEAR(s120.Z / g.Z120[i], 1.0, 1e-4)
+                << "gaz " << g.nr << " t=" << kTemperatury[i];
         }
     }
 }
@@ -123,9 +148,10 @@ TEST_P(BledyGazu, KodTekstILepkosc) {
     EXPECT_EQ(s.blad, c.kod != 0);
     EXPECT_EQ(s.tekst, tekstBleduGazu(c.kod));
     // The viscosity is produced even when a check fails.
-    EXPECT_NEAR(s.Lepkosc, 9.6e-7 * std::pow(c.Tc + 273.15, 1.5) / (c.Tc + 433.15) +
-                               (c.p - 101.325) * 2.45e-10,
-                1e-15);
+    EXPECT_NEAR(
+        s.Lepkosc,
+        9.6e-7 * std::pow(c.Tc + 273.15, 1.5) / (c.Tc + 433.15) + (c.p - 101.325) * 2.45e-10,
+        1e-15);
     if (s.blad) {
         EXPECT_EQ(s.Z, 0);
         EXPECT_EQ(s.Gestosc, 0);
@@ -134,32 +160,32 @@ TEST_P(BledyGazu, KodTekstILepkosc) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kody, BledyGazu,
-    ::testing::Values(
-        PrzypadekBledu{40, 0.6, 10, 500, 0, 0, 0},
-        PrzypadekBledu{40, 0.5, 10, 500, 0, 0, kodgazu::GestoscWzgledna},
-        PrzypadekBledu{40, 0.6, 10, 12000, 0, 0, 0},
-        PrzypadekBledu{40, 0.6, 10, 12000.001, 0, 0, kodgazu::Cisnienie},
-        PrzypadekBledu{40, 0.6, 10, 0, 0, 0, kodgazu::Cisnienie},
-        PrzypadekBledu{40, 0.6, -23, 500, 0, 0, 0},
-        PrzypadekBledu{40, 0.6, -23.5, 500, 0, 0, kodgazu::Temperatura},
-        PrzypadekBledu{40, 0.6, 65.5, 500, 0, 0, kodgazu::Temperatura},
-        PrzypadekBledu{19, 0.6, 10, 500, 0, 0, kodgazu::CieploSpalania},
-        PrzypadekBledu{48.5, 0.6, 10, 500, 0, 0, kodgazu::CieploSpalania},
-        // The last failing check decides: density after heating value,
-        // pressure after composition, temperature after everything.
-        PrzypadekBledu{19, 0.5, 10, 500, 0, 0, kodgazu::GestoscWzgledna},
-        PrzypadekBledu{19, 0.5, 10, 13000, 0, 0, kodgazu::Cisnienie},
-        PrzypadekBledu{40, 0.6, 70, 13000, 0, 0, kodgazu::Temperatura},
-        PrzypadekBledu{40, 0.6, 10, 500, 0, 0.11, kodgazu::H2},
-        PrzypadekBledu{40, 0.8, 10, 500, 0.31, 0, kodgazu::CO2},
-        PrzypadekBledu{40, 0.6, 10, 500, 0.1, 0, kodgazu::Spojnosc},
-        // Second group: too little hydrocarbon; nitrogen inconsistent with d.
-        PrzypadekBledu{20, 0.9, 10, 500, 0, 0, kodgazu::Weglowodory},
-        PrzypadekBledu{30, 0.6, 10, 500, 0, 0, kodgazu::Spojnosc}));
+    ::testing::Values(PrzypadekBledu{40, 0.6, 10, 500, 0, 0, 0},
+                      PrzypadekBledu{40, 0.5, 10, 500, 0, 0, kodgazu::GestoscWzgledna},
+                      PrzypadekBledu{40, 0.6, 10, 12000, 0, 0, 0},
+                      PrzypadekBledu{40, 0.6, 10, 12000.001, 0, 0, kodgazu::Cisnienie},
+                      PrzypadekBledu{40, 0.6, 10, 0, 0, 0, kodgazu::Cisnienie},
+                      PrzypadekBledu{40, 0.6, -23, 500, 0, 0, 0},
+                      PrzypadekBledu{40, 0.6, -23.5, 500, 0, 0, kodgazu::Temperatura},
+                      PrzypadekBledu{40, 0.6, 65.5, 500, 0, 0, kodgazu::Temperatura},
+                      PrzypadekBledu{19, 0.6, 10, 500, 0, 0, kodgazu::CieploSpalania},
+                      PrzypadekBledu{48.5, 0.6, 10, 500, 0, 0, kodgazu::CieploSpalania},
+                      // The last failing check decides: density after heating value,
+                      // pressure after composition, temperature after everything.
+                      PrzypadekBledu{19, 0.5, 10, 500, 0, 0, kodgazu::GestoscWzgledna},
+                      PrzypadekBledu{19, 0.5, 10, 13000, 0, 0, kodgazu::Cisnienie},
+                      PrzypadekBledu{40, 0.6, 70, 13000, 0, 0, kodgazu::Temperatura},
+                      PrzypadekBledu{40, 0.6, 10, 500, 0, 0.11, kodgazu::H2},
+                      PrzypadekBledu{40, 0.8, 10, 500, 0.31, 0, kodgazu::CO2},
+                      PrzypadekBledu{40, 0.6, 10, 500, 0.1, 0, kodgazu::Spojnosc},
+                      // Second group: too little hydrocarbon; nitrogen inconsistent with d.
+                      PrzypadekBledu{20, 0.9, 10, 500, 0, 0, kodgazu::Weglowodory},
+                      PrzypadekBledu{30, 0.6, 10, 500, 0, 0, kodgazu::Spojnosc}));
 
 TEST(Gaz, TekstyBledow) {
     EXPECT_EQ(tekstBleduGazu(1250), "Ciśnienie bezwzględne gazu nie może przekraczać 12000 kPa.");
-    EXPECT_EQ(tekstBleduGazu(1251), "Temperatura gazu powinna być zawarta w granicach od -23 do 65 C.");
+    EXPECT_EQ(tekstBleduGazu(1251),
+              "Temperatura gazu powinna być zawarta w granicach od -23 do 65 C.");
     EXPECT_EQ(tekstBleduGazu(1252),
               "Obliczenia gęstości gazu metodę SGERG-88 można stosować gdy \r\n"
               "udział CO2 w gazie nie przekracza 30%.");
@@ -169,7 +195,9 @@ TEST(Gaz, TekstyBledow) {
     EXPECT_EQ(tekstBleduGazu(1255),
               "Obliczenia gęstości gazu metodę SGERG-88 można stosować gdy \r\n"
               "udział węglowodorów w gazie jest równy lub większy od 50%.");
-    EXPECT_EQ(tekstBleduGazu(1258), "Gęstość względna gazu powinna być zawarta w granicach 0.55-0.9");
-    EXPECT_EQ(tekstBleduGazu(1260), "Ciepło spalania gazu powinno być zawarte w granicach 20-48 MJ/m3.");
+    EXPECT_EQ(tekstBleduGazu(1258),
+              "Gęstość względna gazu powinna być zawarta w granicach 0.55-0.9");
+    EXPECT_EQ(tekstBleduGazu(1260),
+              "Ciepło spalania gazu powinno być zawarte w granicach 20-48 MJ/m3.");
     EXPECT_EQ(tekstBleduGazu(1261), "Brak spójności gęstości względnej i ciepła spalania.");
 }
