@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "PomocEdytora.h"
+#include "SiecTestowa.h"
 #include "app/PodgladOporow.h"
+#include "app/Przygotowanie.h"
 #include "engine/Opory.h"
 #include "io/DaneXML.h"
 #include "io/PlikDanych.h"
@@ -293,6 +295,41 @@ TEST_F(Opory, FittingsSurviveTheDataFile) {
         EXPECT_EQ(inne.g().tekst(kol::IleOpo, 1), "4 szt");
         EXPECT_EQ(inne.g().rekord(kol::IleOpo, 1), nullptr);
     }
+}
+
+}  // namespace
+}  // namespace kelmor
+
+namespace kelmor {
+namespace {
+
+// Pressure loss (column 25) of row 2 after a calculation of the branched
+// test network, with a free coefficient typed for that segment or none.
+double strataOdcinka2(const std::string& Z, std::string* kolumna19) {
+    test::KanalZOdpowiedziami k;
+    Edytor e(k);
+    test::siecRozgaleziona(e.ob);
+    if (!Z.empty()) {
+        e.siec = {kol::IleOpo, 2};
+        EdycjaOporow ed(e);
+        ed.zmienPole("Edit191", Z);
+        ed.zamknij();
+    }
+    EXPECT_TRUE(przygotujObliczenia(e));
+    EXPECT_EQ(wykonajObliczenia(e, true), RodzajWyniku::Koniec);
+    if (kolumna19) *kolumna19 = e.ob.Grid.tekst(kol::IleOpo, 2);
+    double dp = 0;
+    EXPECT_TRUE(parsujRzeczywista(k, e.ob.Grid.tekst(kol::DeltaP, 2), dp));
+    return dp;
+}
+
+TEST(OporyWObliczeniach, TypedCoefficientRaisesTheLossOfItsSegment) {
+    std::string bez, z;
+    const double dpBez = strataOdcinka2("", &bez);
+    const double dpZ = strataOdcinka2("10", &z);
+    EXPECT_EQ(bez, "Z=0");
+    EXPECT_EQ(z, "Z=10.00");
+    EXPECT_GT(dpZ, dpBez * 1.05);
 }
 
 }  // namespace
