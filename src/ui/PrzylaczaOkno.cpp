@@ -5,9 +5,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -28,6 +30,51 @@ std::string s(const QString& t) {
 const char* kNazwySiatek[] = {"PrzylaczaGrid", "OdgalGrid", "OdgalGrid3", "OdgalGrid4"};
 const char* kNazwyOkien[] = {"TPrzylaczaForm1", "TPrzylaczaNastForm2", "TNastNastForm3",
                              "TLicznikiForm4"};
+
+// Cell editor of the level grids: every change reaches the level at once
+// (the sum follows the typing), a comma in the flow and multiplier columns
+// becomes a point, and Enter appends a row even while typing.
+class DelegatPrzylaczy : public QStyledItemDelegate {
+  public:
+    DelegatPrzylaczy(QObject* rodzic, std::function<void()> enter)
+        : QStyledItemDelegate(rodzic), enter_(std::move(enter)) {}
+    QWidget* createEditor(QWidget* rodzic, const QStyleOptionViewItem&,
+                          const QModelIndex& i) const override {
+        auto* e = new QLineEdit(rodzic);
+        e->setFrame(false);
+        auto* self = const_cast<DelegatPrzylaczy*>(this);
+        const bool liczba = i.column() >= 2;
+        connect(e, &QLineEdit::textEdited, self, [self, e, liczba](const QString& t) {
+            if (liczba && t.contains(',')) {
+                const int kursor = e->cursorPosition();
+                QString z = t;
+                z.replace(',', '.');
+                e->setText(z);
+                e->setCursorPosition(kursor);
+            }
+            emit self->commitData(e);
+        });
+        return e;
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        auto* e = qobject_cast<QLineEdit*>(o);
+        if (e && ev->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(ev)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                emit commitData(e);
+                emit closeEditor(e, QAbstractItemDelegate::NoHint);
+                if (enter_) enter_();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(o, ev);
+    }
+
+  private:
+    std::function<void()> enter_;
+};
 
 OdpowiedzWstaw zapytaj(QWidget* rodzic, const std::string& pytanie) {
     QMessageBox box(QMessageBox::Question, QString(), q(pytanie),
@@ -80,6 +127,8 @@ OknoPrzylaczy::OknoPrzylaczy(int numer, EdycjaPrzylaczy& ed, UstawieniaPrzylaczy
     for (int k = 0; k < 4; ++k) siatka->setColumnWidth(k, szer[k]);
     siatka->verticalHeader()->setDefaultSectionSize(siatka->fontMetrics().height() + 8);
     siatka->installEventFilter(this);
+    siatka->setItemDelegate(
+        new DelegatPrzylaczy(siatka, [this] { polecenie([this] { ed_.wstawNaKoniec(); }); }));
     uk->addWidget(siatka, 1);
     connect(siatka, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (wypelnianie_) return;

@@ -150,5 +150,28 @@ TEST_F(Podedytory_, CancelOfLevelOneAfterWritingLevelTwoKeepsTheCell) {
     EXPECT_EQ(e.ob.Grid.rekord(kol::PoborWez, 1), nullptr);
 }
 
+TEST_F(Podedytory_, TypingInALevelUpdatesTheSumAndEnterAppendsARow) {
+    e.siec = {kol::PoborOdc, 1};
+    ASSERT_TRUE(p().edycjaPrzylaczy().otworz());
+    OknoPrzylaczy& o = *p().przylacza[0];
+    o.otworz(QPoint(10, 10), true);
+    QApplication::setActiveWindow(&o);
+    o.siatka->setCurrentCell(0, 2);
+    o.siatka->editItem(o.siatka->item(0, 2));
+    QApplication::processEvents();
+    auto* edytor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(edytor, nullptr);
+    QTest::keyClicks(edytor, "2,5");
+    EXPECT_EQ(edytor->text(), "2.5");
+    EXPECT_EQ(o.LaSum->text(), "2.5");
+    QTest::keyClick(edytor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(o.siatka->rowCount(), 2);
+    EXPECT_EQ(o.siatka->item(0, 2)->text(), "2.5");
+    EXPECT_EQ(o.siatka->currentRow(), 1);
+    o.anuluj();
+    EXPECT_EQ(grid(kol::PoborOdc, 1), "0");
+}
+
 }  // namespace
 }  // namespace kelmor::test
