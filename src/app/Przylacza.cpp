@@ -192,6 +192,18 @@ bool EdycjaPrzylaczy::kasujWszystkie() {
     return true;
 }
 
+void EdycjaPrzylaczy::przeniesWiersz(int z, int na) {
+    PoziomPrzylaczy& p = poziom();
+    const int n = static_cast<int>(p.wiersze.size());
+    if (z < 1 || z > n || na < 1 || na > n || z == na) return;
+    auto it = p.wiersze.begin();
+    if (z < na)
+        std::rotate(it + (z - 1), it + z, it + na);
+    else
+        std::rotate(it + (na - 1), it + (z - 1), it + z);
+    p.wiersz = na;
+}
+
 std::vector<TPrzylacze> EdycjaPrzylaczy::budujListe(double& suma, KanalKomunikatow& k) {
     const PoziomPrzylaczy& p = poziom();
     std::vector<TPrzylacze> lista;

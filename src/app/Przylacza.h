@@ -73,6 +73,9 @@ class EdycjaPrzylaczy {
     void wstawMiedzy();     // SBWstawM
     bool kasujWiersz();     // SBKasujWiersz (asks)
     bool kasujWszystkie();  // SBKasujWszystkie (asks)
+    // A row dragged by its margin from row `z` to row `na` (1-based), with
+    // the list attached to it; it becomes the current row.
+    void przeniesWiersz(int z, int na);
 
     // "Wstaw": the question to ask before writing ("" = no question).
     std::string pytanieWstaw();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -127,6 +128,7 @@ OknoPrzylaczy::OknoPrzylaczy(int numer, EdycjaPrzylaczy& ed, UstawieniaPrzylaczy
     for (int k = 0; k < 4; ++k) siatka->setColumnWidth(k, szer[k]);
     siatka->verticalHeader()->setDefaultSectionSize(siatka->fontMetrics().height() + 8);
     siatka->installEventFilter(this);
+    siatka->viewport()->installEventFilter(this);
     siatka->setItemDelegate(
         new DelegatPrzylaczy(siatka, [this] { polecenie([this] { ed_.wstawNaKoniec(); }); }));
     uk->addWidget(siatka, 1);
@@ -306,6 +308,19 @@ void OknoPrzylaczy::done(int r) {
 }
 
 bool OknoPrzylaczy::eventFilter(QObject* o, QEvent* ev) {
+    // Rows are moved by dragging their margin (column "Lp").
+    if (o == siatka->viewport() && ev->type() == QEvent::MouseButtonPress) {
+        const QPoint m = static_cast<QMouseEvent*>(ev)->position().toPoint();
+        przeciagany_ = siatka->columnAt(m.x()) == 0 ? siatka->rowAt(m.y()) : -1;
+    } else if (o == siatka->viewport() && ev->type() == QEvent::MouseButtonRelease) {
+        const QPoint m = static_cast<QMouseEvent*>(ev)->position().toPoint();
+        const int z = przeciagany_, na = siatka->rowAt(m.y());
+        przeciagany_ = -1;
+        if (z >= 0 && na >= 0 && z != na) {
+            polecenie([this, z, na] { ed_.przeniesWiersz(z + 1, na + 1); });
+            return true;
+        }
+    }
     if (o == siatka && ev->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(ev);
         // An open cell editor takes its own keys; this is Enter in the grid.

@@ -56,6 +56,7 @@ class OknoPrzylaczy : public QDialog {
     EdycjaPrzylaczy& ed_;
     UstawieniaPrzylaczy& u_;
     int wypelnianie_ = 0;
+    int przeciagany_ = -1;  // grid row dragged by its margin
     bool zakonczony_ = true;
 };
 

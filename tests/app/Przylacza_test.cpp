@@ -253,6 +253,26 @@ TEST_F(Przylacza, RowCommands) {
     EXPECT_EQ(ed.poziom().sumaTekst, "0");
 }
 
+TEST_F(Przylacza, RowDraggedByItsMarginTakesItsBranchesAlong) {
+    ASSERT_TRUE(ed.otworz());
+    wiersz(1, "A", "1");
+    wiersz(2, "B", "2");
+    wiersz(3, "C", "3");
+    ed.poziom().wiersze[0].podrzedne.push_back({"a1", 1, 1, 1, {}});
+    struct Przypadek {
+        int z, na;
+        std::string kolejnosc;
+    } przypadki[] = {{1, 3, "BCA"}, {3, 1, "ABC"}, {2, 2, "ABC"}, {0, 2, "ABC"}, {1, 2, "BAC"}};
+    for (const auto& p : przypadki) {
+        ed.przeniesWiersz(p.z, p.na);
+        std::string k;
+        for (const auto& w : ed.poziom().wiersze) k += w.nazwa;
+        EXPECT_EQ(k, p.kolejnosc) << p.z << "->" << p.na;
+        for (const auto& w : ed.poziom().wiersze) EXPECT_EQ(w.podrzedne.empty(), w.nazwa != "A");
+    }
+    EXPECT_EQ(ed.poziom().wiersz, 2);
+}
+
 TEST_F(Przylacza, FaultyFlowCountsAsZeroWithItsDialog) {
     ASSERT_TRUE(ed.otworz());
     wiersz(1, "A", "2");

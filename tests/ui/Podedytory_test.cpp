@@ -169,6 +169,15 @@ TEST_F(Podedytory_, TypingInALevelUpdatesTheSumAndEnterAppendsARow) {
     ASSERT_EQ(o.siatka->rowCount(), 2);
     EXPECT_EQ(o.siatka->item(0, 2)->text(), "2.5");
     EXPECT_EQ(o.siatka->currentRow(), 1);
+    // The first row dragged by its margin below the second.
+    o.siatka->item(1, 1)->setText("drugi");
+    const QRect z = o.siatka->visualItemRect(o.siatka->item(0, 0));
+    const QRect na = o.siatka->visualItemRect(o.siatka->item(1, 0));
+    QTest::mousePress(o.siatka->viewport(), Qt::LeftButton, {}, z.center());
+    QTest::mouseRelease(o.siatka->viewport(), Qt::LeftButton, {}, na.center());
+    EXPECT_EQ(o.siatka->item(0, 1)->text(), "drugi");
+    EXPECT_EQ(o.siatka->item(1, 2)->text(), "2.5");
+    EXPECT_EQ(o.siatka->item(1, 0)->text(), "2");
     o.anuluj();
     EXPECT_EQ(grid(kol::PoborOdc, 1), "0");
 }
