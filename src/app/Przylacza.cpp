@@ -104,6 +104,7 @@ bool EdycjaPrzylaczy::otworzNastepny() {
 }
 
 std::string EdycjaPrzylaczy::wpisz(int kol, int wiersz, const std::string& tekst) {
+    if (poziomy_.empty()) return tekst;
     PoziomPrzylaczy& p = poziom();
     if (wiersz < 1 || wiersz > static_cast<int>(p.wiersze.size())) return tekst;
     WierszPrzylacza& w = p.wiersze[wiersz - 1];
@@ -130,12 +131,14 @@ std::string EdycjaPrzylaczy::wpisz(int kol, int wiersz, const std::string& tekst
 }
 
 void EdycjaPrzylaczy::przejdz(int kol, int wiersz) {
+    if (poziomy_.empty()) return;
     PoziomPrzylaczy& p = poziom();
     if (wiersz >= 1 && wiersz <= static_cast<int>(p.wiersze.size())) p.wiersz = wiersz;
     if (kol >= 0 && kol <= 3) p.kolumna = kol;
 }
 
 double EdycjaPrzylaczy::przeliczSume() {
+    if (poziomy_.empty()) return 0;
     PoziomPrzylaczy& p = poziom();
     double s = 0;
     for (const WierszPrzylacza& w : p.wiersze) {
@@ -149,6 +152,7 @@ double EdycjaPrzylaczy::przeliczSume() {
 }
 
 void EdycjaPrzylaczy::wstawNaKoniec() {
+    if (poziomy_.empty()) return;
     PoziomPrzylaczy& p = poziom();
     p.wiersze.push_back(nowyWiersz());
     p.wiersz = static_cast<int>(p.wiersze.size());
@@ -156,6 +160,7 @@ void EdycjaPrzylaczy::wstawNaKoniec() {
 }
 
 void EdycjaPrzylaczy::wstawMiedzy() {
+    if (poziomy_.empty()) return;
     PoziomPrzylaczy& p = poziom();
     const int r = std::clamp(p.wiersz, 1, static_cast<int>(p.wiersze.size()));
     p.wiersze.insert(p.wiersze.begin() + (r - 1), nowyWiersz());
@@ -164,6 +169,7 @@ void EdycjaPrzylaczy::wstawMiedzy() {
 }
 
 bool EdycjaPrzylaczy::kasujWiersz() {
+    if (poziomy_.empty()) return false;
     PoziomPrzylaczy& p = poziom();
     const int r = p.wiersz;
     if (!e_.kanal.pytanie("Czy skasować wiersz nr " + std::to_string(r) + " ?")) return false;
@@ -180,6 +186,7 @@ bool EdycjaPrzylaczy::kasujWiersz() {
 }
 
 bool EdycjaPrzylaczy::kasujWszystkie() {
+    if (poziomy_.empty()) return false;
     PoziomPrzylaczy& p = poziom();
     const char* pytanie = p.numer == 1 ? "Czy skasować wszystkie przylącza?"
                                        : "Czy skasować wszystkie odgalęzienia ?";
@@ -193,6 +200,7 @@ bool EdycjaPrzylaczy::kasujWszystkie() {
 }
 
 void EdycjaPrzylaczy::przeniesWiersz(int z, int na) {
+    if (poziomy_.empty()) return;
     PoziomPrzylaczy& p = poziom();
     const int n = static_cast<int>(p.wiersze.size());
     if (z < 1 || z > n || na < 1 || na > n || z == na) return;
@@ -224,6 +232,7 @@ std::vector<TPrzylacze> EdycjaPrzylaczy::budujListe(double& suma, KanalKomunikat
 }
 
 std::string EdycjaPrzylaczy::pytanieWstaw() {
+    if (poziomy_.empty()) return {};
     double s = 0;
     budujListe(s, e_.kanal);
     if (s == 0) return {};
