@@ -35,6 +35,7 @@
 #include "model/Kolumny.h"
 #include "model/Parametry.h"
 #include "ui/OProgramie.h"
+#include "ui/Podedytory.h"
 #include "ui/Polecenia.h"
 #include "ui/Pomoc.h"
 #include "ui/Tabele.h"
@@ -113,6 +114,8 @@ TEd::TEd(Edytor& e, QWidget* rodzic) : QMainWindow(rodzic), e_(e) {
     setCentralWidget(Strony);
     budujMenu();
     podlaczTabele();
+    // Sub-editors of columns 13, 14, 19 and the fittings preview.
+    podedytory_ = new Podedytory(*this);
 
     Timerhint = new QTimer(this);
     Timerhint->setObjectName("Timerhint");
@@ -477,13 +480,12 @@ QWidget* TEd::budujTabeleSieci() {
     przycisk(BuDn0, "BuDn0", "Dn=0", [this] { zerujSrednice(e_); });
     ToolBar1->addSeparator();
     przycisk(Button10, "Button10", "Kasuj tabelę", [this] { kasujTabeleSieci(e_); });
-    przycisk(Button12, "Button12", "Opory", [this] { podgladOporow(e_); });
+    przycisk(Button12, "Button12", "Opory", [this] { podedytory_->podglad(); });
     przycisk(SBTabelka, "SBTabelka", "Q1=?", [] {});
-    // The fittings preview and the unit-demand table are separate windows
-    // that this build does not have.
+    // The unit-demand table is a separate window that this build does not have.
     for (QAction* a : ToolBar1->actions()) {
         QWidget* b = ToolBar1->widgetForAction(a);
-        if (b == Button12 || b == SBTabelka) a->setVisible(false);
+        if (b == SBTabelka) a->setVisible(false);
     }
     ToolBar1->installEventFilter(this);
     u->addWidget(ToolBar1);
@@ -992,9 +994,7 @@ void TEd::pokazTabele() {
     ZrodlaGrid->odswiez(e_.zrodla.kolumna, e_.zrodla.wiersz);
     RurGrid->odswiez(e_.katalog.kolumna, e_.katalog.wiersz);
     pokazKolumnyUkryte();
-    // The sub-editors of the demand and fittings columns are separate
-    // windows that this build does not have, so their button stays hidden.
-    BBElip1->hide();
+    podedytory_->pokazPrzycisk();
     pokazCBSklepy();
 }
 

@@ -30,6 +30,7 @@ class ModelTabeli;
 class WidokTabeli;
 class OknoPomocy;
 class OknoOProgramie;
+class Podedytory;
 
 class TEd : public QMainWindow {
     Q_OBJECT
@@ -43,6 +44,7 @@ class TEd : public QMainWindow {
     void odswiez();
 
     OknoPomocy* pomoc() const { return pomoc_; }
+    Podedytory* podedytory() const { return podedytory_; }
     void ustawOknoOProgramie(OknoOProgramie* o) { oProgramie_ = o; }
 
     // Shows or hides the "Proszę czekać" panel with the wait cursor, for the
@@ -152,6 +154,7 @@ class TEd : public QMainWindow {
     Edytor& e_;
     OknoPomocy* pomoc_ = nullptr;
     OknoOProgramie* oProgramie_ = nullptr;
+    Podedytory* podedytory_ = nullptr;
     int synchronizacja_ = 0;
     bool zajety_ = false;
     int widzianaInformacja_ = 0;

@@ -10,6 +10,7 @@
 #include "app/OknoGlowne.h"
 #include "ui/KanalGui.h"
 #include "ui/OProgramie.h"
+#include "ui/Podedytory.h"
 #include "ui/Polecenia.h"
 #include "ui/Pomoc.h"
 #include "ui/TEd.h"
@@ -50,6 +51,7 @@ void zapiszZrzuty(TEd& okno, const QString& folder) {
     QApplication::processEvents();
     okno.pomoc()->grab().save(QDir(folder).filePath("10_pomoc.png"));
     okno.pomoc()->close();
+    zapiszZrzutyPodedytorow(okno, folder);
 }
 
 int uruchom(QApplication& app) {
