@@ -50,6 +50,7 @@ void zapiszZrzuty(TEd& okno, const QString& folder) {
     QApplication::processEvents();
     okno.pomoc()->grab().save(QDir(folder).filePath("10_pomoc.png"));
     okno.pomoc()->close();
+    okno.zapiszZrzutyNarzedzi(folder);
 }
 
 int uruchom(QApplication& app) {
