@@ -23,20 +23,34 @@ std::optional<long long> calkowita(const std::string& t) {
 
 }  // namespace
 
-int WzorOdcinkow::ileRazy(const std::string& numer) const {
-    // Members of a range are written as plain decimal integers, so only a
-    // number in that form can be one of them.
-    std::optional<long long> n = calkowita(numer);
-    if (n && std::to_string(*n) != numer) n.reset();
-    int ile = 0;
+void WzorOdcinkow::indeksuj() {
+    pojedyncze_.clear();
+    poczatki_.clear();
+    konce_.clear();
     for (const PozycjaWzoru& p : pozycje) {
         if (p.zakres) {
-            if (n && *n >= std::min(p.od, p.do_) && *n <= std::max(p.od, p.do_)) ++ile;
-        } else if (p.tekst == numer) {
-            ++ile;
+            poczatki_.push_back(std::min(p.od, p.do_));
+            konce_.push_back(std::max(p.od, p.do_));
+        } else {
+            ++pojedyncze_[p.tekst];
         }
     }
-    return ile;
+    std::sort(poczatki_.begin(), poczatki_.end());
+    std::sort(konce_.begin(), konce_.end());
+}
+
+int WzorOdcinkow::ileRazy(const std::string& numer) const {
+    int ile = 0;
+    if (auto it = pojedyncze_.find(numer); it != pojedyncze_.end()) ile = it->second;
+    // Members of a range are written as plain decimal integers, so only a
+    // number in that form can be one of them.
+    const std::optional<long long> n = calkowita(numer);
+    if (!n || std::to_string(*n) != numer) return ile;
+    // Ranges holding n: those starting at or below n less those ending below n.
+    const auto zaczete =
+        std::upper_bound(poczatki_.begin(), poczatki_.end(), *n) - poczatki_.begin();
+    const auto skonczone = std::lower_bound(konce_.begin(), konce_.end(), *n) - konce_.begin();
+    return ile + static_cast<int>(zaczete - skonczone);
 }
 
 WzorOdcinkow parsujWzorOdcinkow(const std::string& wzor) {
@@ -79,6 +93,7 @@ WzorOdcinkow parsujWzorOdcinkow(const std::string& wzor) {
     }
     if (w.pozycje.empty())
         w.blad = std::string("Nie wpisano numerów odcinków (wzór: 1, 3, 5-12).") + kNicNieZmieniono;
+    w.indeksuj();
     return w;
 }
 

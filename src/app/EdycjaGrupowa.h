@@ -3,6 +3,7 @@
 // chosen as all segments or by a pattern of numbers and ranges
 // ("1, 3, 5-12, 182-530, 103, 68").
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Edytor.h"
@@ -29,6 +30,14 @@ struct WzorOdcinkow {
     // a range counts when the text is the decimal form of one of its members,
     // a single item when it equals the text exactly.
     int ileRazy(const std::string& numer) const;
+
+    // Built from `pozycje` by the parser, so that a pattern of thousands of
+    // items is matched against thousands of rows quickly.
+    void indeksuj();
+
+  private:
+    std::unordered_map<std::string, int> pojedyncze_;
+    std::vector<long long> poczatki_, konce_;  // range bounds, each sorted
 };
 
 // Reads the pattern: spaces removed, items separated by commas, an item
