@@ -56,7 +56,7 @@ TFMikrorejon::TFMikrorejon(Edytor& e, QWidget* rodzic) : QDialog(rodzic), e_(e) 
     connect(BuAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { emit pomoc(52); });
-    resize(820, 520);
+    resize(820, 430);
 }
 
 void TFMikrorejon::przygotuj() {

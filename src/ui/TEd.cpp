@@ -1313,6 +1313,14 @@ void TEd::zapiszZrzutyNarzedzi(const QString& folder) {
     zapisz(FMikrorejon, "17_mikrorejon");
     Cochowac->przygotuj();
     zapisz(Cochowac, "18_ukrywanie_kolumn");
+    // The table with the consumer columns and the coordinates hidden.
+    const OpcjeKolumn opcje = e_.ob.opcje;
+    e_.ob.opcje.CheckBoxLiczbaO = e_.ob.opcje.CheckBoxXY = true;
+    odswiez();
+    QApplication::processEvents();
+    grab().save(katalog.filePath("21_tabela_ukryte_kolumny.png"));
+    e_.ob.opcje = opcje;
+    odswiez();
     UstawTrybLiczL->przygotuj();
     zapisz(UstawTrybLiczL, "19_tryb_dlugosci");
     zapisz(JakieQ1, "20_tabela_q1");

@@ -1,5 +1,7 @@
 #include "ui/TabelaQ1Okno.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,11 +81,50 @@ TJakieQ1::TJakieQ1(QWidget* rodzic) : QDialog(rodzic) {
         Tabela->setItem(r, 3, komorka(QString::fromStdString(w.srednie)));
         Tabela->setItem(r, 4, komorka(QString::fromStdString(w.ogrzewanie)));
     }
-    Tabela->resizeColumnsToContents();
-    Tabela->resizeRowsToContents();
-    for (int k = 0; k < 5; ++k) Tabela->setColumnWidth(k, Tabela->columnWidth(k) + 16);
-    for (int r = 0; r < Tabela->rowCount(); ++r) Tabela->setRowHeight(r, Tabela->rowHeight(r) + 6);
-    int szer = 4, wys = 4;
+    // Sizes from the text: spanned cells are not measured by the view.
+    QFont pogrubiona = Tabela->font();
+    pogrubiona.setBold(true);
+    const QFontMetrics fm(Tabela->font()), fmb(pogrubiona);
+    auto szerokosc = [](const QFontMetrics& m, const std::vector<std::string>& l) {
+        int w = 0;
+        for (const auto& t : l) w = std::max(w, m.horizontalAdvance(QString::fromStdString(t)));
+        return w + 20;
+    };
+    int k0 = 0, k1 = 0, k01 = szerokosc(fmb, n[0]);
+    int k2 = szerokosc(fmb, n[2]), k3 = szerokosc(fmb, n[3]), k4 = szerokosc(fmb, n[4]);
+    for (const auto& w : wiersze) {
+        if (w.wariant.empty()) {
+            k01 = std::max(k01, szerokosc(fm, w.typ));
+        } else {
+            k0 = std::max(k0, szerokosc(fm, w.typ));
+            k1 = std::max(k1, szerokosc(fm, w.wariant));
+        }
+        k2 = std::max(k2, szerokosc(fm, {w.maksymalne}));
+        k3 = std::max(k3, szerokosc(fm, {w.srednie}));
+        k4 = std::max(k4, szerokosc(fm, {w.ogrzewanie}));
+    }
+    k1 = std::max(k1, k01 - k0);
+    const int cele = szerokosc(fmb, n[1]);
+    if (k2 + k3 < cele) k2 = k3 = (cele + 1) / 2;
+    const int kolumny[5] = {k0, k1, k2, k3, k4};
+    for (int k = 0; k < 5; ++k) Tabela->setColumnWidth(k, kolumny[k]);
+    const int linia = fm.lineSpacing();
+    Tabela->setRowHeight(0, 2 * linia + 10);
+    Tabela->setRowHeight(1, linia + 10);
+    // Rows of one kind share the height its lines need.
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        const WierszTabeliQ1& w = wiersze[i];
+        std::size_t ile = 1;
+        while (i >= ile && wiersze[i - ile].typ == w.typ) ++ile;
+        std::size_t razem = 1;
+        while (i + razem < wiersze.size() && wiersze[i + razem].typ == w.typ) ++razem;
+        const int wspolne = static_cast<int>(w.typ.size()) * linia + 10;
+        const int swoje = static_cast<int>(std::max<std::size_t>(1, w.wariant.size())) * linia + 10;
+        const int r = naglowki + static_cast<int>(i);
+        Tabela->setRowHeight(r, std::max(swoje, (wspolne + static_cast<int>(ile + razem) - 2) /
+                                                    static_cast<int>(ile + razem - 1)));
+    }
+    int szer = 2 * Tabela->frameWidth(), wys = 2 * Tabela->frameWidth();
     for (int k = 0; k < 5; ++k) szer += Tabela->columnWidth(k);
     for (int r = 0; r < Tabela->rowCount(); ++r) wys += Tabela->rowHeight(r);
     Tabela->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
