@@ -245,7 +245,11 @@ bool wprowadzZmiany(Edytor& e, EdycjaGrupowa& g) {
         }
     }
 
+    // Incomplete rows are listed when the calculation tab validates the
+    // tables; here the table is only tidied and counted.
+    const std::size_t linie = ob.ListBoxAnalizaDanych.size();
     walidujTabele(ob, grid, e.kanal);
+    ob.ListBoxAnalizaDanych.resize(linie);
     if (ob.liczbaOdcinkow == 0) {
         oproznijWiersz(grid, 1);
         e.domyslneWierszaSieci(1);

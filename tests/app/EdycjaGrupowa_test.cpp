@@ -306,6 +306,18 @@ TEST(EdycjaGrupowa, AllChangesEverySegmentOnceAndSkipsEmptyRows) {
     EXPECT_EQ(s.e.ob.liczbaOdcinkow, 3);
 }
 
+TEST(EdycjaGrupowa, IncompleteRowsAreLeftForTheCalculationTabToList) {
+    Srodowisko s;
+    siec(s, 3);
+    s.g().ustawTekst(kol::DlugoscMetry, 2, "");
+    EdycjaGrupowa g;
+    g.wszystkie = true;
+    ASSERT_TRUE(wprowadzZmiany(s.e, g));
+    ASSERT_TRUE(wprowadzZmiany(s.e, g));
+    EXPECT_THAT(s.e.ob.ListBoxAnalizaDanych, IsEmpty());
+    EXPECT_EQ(s.e.ob.liczbaOdcinkow, 3);
+}
+
 TEST(EdycjaGrupowa, WithNoChangeTickedTheRowsAreOnlyListed) {
     Srodowisko s;
     siec(s, 3);
