@@ -272,6 +272,58 @@ TEST_F(Narzedzia, TheQ1ButtonShowsTheUnitDemandTable) {
     EXPECT_TRUE(pokazana);
 }
 
+// A network of 9999 segments in a chain, edited as a whole from the window.
+TEST(NarzedziaDuzaSiec, GroupEditAndSearchWorkOnNineThousandRows) {
+    constexpr int n = 9999;
+    OknoTest t([](Edytor& e) {
+        Tabela& g = e.ob.Grid;
+        g.ustawLiczbeWierszy(n + 1);
+        for (int w = 1; w <= n; ++w) {
+            e.domyslneWierszaSieci(w);
+            g.ustawTekst(kol::NumerOdcinka, w, std::to_string(w));
+            g.ustawTekst(kol::WezelPocz, w, "W" + std::to_string(w - 1));
+            g.ustawTekst(kol::WezelKonc, w, "W" + std::to_string(w));
+            g.ustawTekst(kol::SrednicaNomin, w, "100");
+            g.ustawTekst(kol::DlugoscMetry, w, "10");
+        }
+        e.ob.liczbaOdcinkow = n;
+    });
+    t.zakladka(Zakladka::TOS);
+    t.okno->actEdycjaGrupy->trigger();
+    TEdycjaGrupy* g = t.okno->EdycjaGrupy;
+    g->RBWszystkie->setChecked(true);
+    g->CBDn->setChecked(true);
+    g->EdDn->setText("0");
+    QTest::mouseClick(g->BuWprowadz, Qt::LeftButton);
+    EXPECT_EQ(g->LBZmienione->count(), n);
+    EXPECT_EQ(t.grid(kol::SrednicaNomin, 1), "0");
+    EXPECT_EQ(t.grid(kol::SrednicaNomin, n), "0");
+    EXPECT_EQ(t.okno->modelSieci->rowCount(), n);
+    // Every second segment deleted by ranges and single numbers.
+    std::string wzor;
+    for (int w = 2; w <= n; w += 2) wzor += std::to_string(w) + ",";
+    g->RBZakresy->setChecked(true);
+    g->EdZakresy->setText(QString::fromStdString(wzor));
+    g->CBDn->setChecked(false);
+    g->CBUsun->setChecked(true);
+    QTest::mouseClick(g->BuWprowadz, Qt::LeftButton);
+    EXPECT_EQ(t.e.ob.liczbaOdcinkow, (n + 1) / 2);
+    EXPECT_EQ(t.okno->modelSieci->rowCount(), (n + 1) / 2);
+    EXPECT_EQ(t.grid(kol::NumerOdcinka, (n + 1) / 2), std::to_string(n));
+    g->close();
+    // The search finds the node near the end.
+    t.komorka(kol::NumerOdcinka, 1);
+    QTimer::singleShot(0, t.okno.get(), [] {
+        auto* s = qobject_cast<TFSzukajwezel*>(QApplication::activeModalWidget());
+        ASSERT_NE(s, nullptr);
+        s->EdNazwaWezla->setText("W9997");
+        QTest::mouseClick(s->BuSzukaj, Qt::LeftButton);
+    });
+    t.okno->actSzukajKoncowy->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(t.grid(kol::NumerOdcinka, t.e.siec.wiersz), "9997");
+}
+
 TEST_F(Narzedzia, HelpHasATopicForEachToolAndTheMenus) {
     for (int t = 49; t <= 55; ++t) EXPECT_TRUE(okno->pomoc()->maTemat(t)) << t;
 }
