@@ -179,36 +179,6 @@ std::string etykietaWzoru(const Edytor& e) {
     return e.okno.LaJakiWzorWidoczny ? e.okno.LaJakiWzor : std::string();
 }
 
-bool kolumnaUkryta(const OpcjeKolumn& o, int k) {
-    switch (k) {
-        case kol::NazwaOdcinka:
-            return o.CheckBoxUlica;
-        case kol::ProcentDluNaOpory:
-            return o.CheckBoxProcent;
-        case kol::LiczbaOdbiorCeleKom:
-        case kol::JednostCeleKom:
-        case kol::LiczbaOdbiorGrzanie:
-        case kol::JednostGrzanie:
-        case kol::Sklepy:
-            return o.CheckBoxLiczbaO;
-        case kol::PoborOdc:
-            return o.CheckBoxrro;
-        case kol::PoborWez:
-            return o.CheckBoxrrw;
-        case kol::X:
-        case kol::Y:
-            return o.CheckBoxXY;
-        case kol::RzednaTe:
-            return o.CheckBoxTeren;
-        case kol::Chropo:
-            return o.CheckBoxChro;
-        case kol::IleOpo:
-            return o.CheckBoxOpory;
-        default:
-            return false;
-    }
-}
-
 std::array<std::string, 6> wartosciGridOsie(Edytor& e) {
     if (ModelSieci* m = modelSieci(e.ob)) return m->GridOsie[2];
     return {};

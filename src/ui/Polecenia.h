@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChowanieKolumn.h"
 #include "app/DialogPliku.h"
 #include "app/Edytor.h"
 
@@ -41,9 +42,6 @@ void ustawMetode(Edytor& e, int metoda, int wzor);
 std::string etykietaWzoru(const Edytor& e);
 int liczbaWzorow();
 std::string tekstWzoru(int indeks);
-
-// Whether a column of the network table is hidden by the column options.
-bool kolumnaUkryta(const OpcjeKolumn& o, int kolumna);
 
 // Row 2 of GridOsie: sources, segments, nodes, loops, total demand, total length.
 std::array<std::string, 6> wartosciGridOsie(Edytor& e);

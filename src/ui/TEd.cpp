@@ -39,6 +39,18 @@
 #include "ui/Polecenia.h"
 #include "ui/Pomoc.h"
 #include "ui/Tabele.h"
+// ---- Tools of the network table (begin)
+#include <QDir>
+#include <QMenu>
+
+#include "app/TrybDlugosci.h"
+#include "ui/ChowanieKolumnOkno.h"
+#include "ui/EdycjaGrupowaOkno.h"
+#include "ui/MikrorejonOkno.h"
+#include "ui/SzukajWezlaOkno.h"
+#include "ui/TabelaQ1Okno.h"
+#include "ui/TrybDlugosciOkno.h"
+// ---- Tools of the network table (end)
 
 namespace kelmor {
 
@@ -116,6 +128,7 @@ TEd::TEd(Edytor& e, QWidget* rodzic) : QMainWindow(rodzic), e_(e) {
     podlaczTabele();
     // Sub-editors of columns 13, 14, 19 and the fittings preview.
     podedytory_ = new Podedytory(*this);
+    budujNarzedzia();  // tools of the network table
 
     Timerhint = new QTimer(this);
     Timerhint->setObjectName("Timerhint");
@@ -963,6 +976,7 @@ void TEd::odswiez() {
     menu(menuSzukaj, e_.okno.menuSzukaj);
     menu(menuNarzedzia, e_.okno.menuNarzedzia);
     menu(menuOpcje, e_.okno.menuOpcje);
+    pokazNarzedzia();  // tools of the network table
     SBuPrzewo->setChecked(e_.okno.TrybPrzewodnika);
     BuSchemat->setEnabled(e_.okno.BuSchemat);
     BuRozklad->setEnabled(e_.okno.BuRozklad);
@@ -1165,5 +1179,153 @@ void TEd::ukryjInformacje() {
         PanelInformacji->hide();
     }
 }
+
+// ---- Tools of the network table (begin) ----------------------------------
+
+void TEd::budujNarzedzia() {
+    actEdycjaGrupy = menuEdycja->addAction("Edytuj grupę odcinków");
+    actSzukajKoncowy = menuSzukaj->addAction("Szukaj węzła w kolumnie węzłów końcowych...");
+    actSzukajKoncowy->setShortcut(QKeySequence("Ctrl+W"));
+    actSzukajPoczatkowy = menuSzukaj->addAction("Szukaj węzła w kolumnie węzłów początkowych...");
+    actSzukajPoczatkowy->setShortcut(QKeySequence("Ctrl+P"));
+    actDlugoscOdcinka = menuNarzedzia->addAction("&Obliczanie długości odcinka...");
+    actMikrorejon = menuNarzedzia->addAction("Obliczanie poborów mikrorejonu...");
+    actUkrywanieKolumn = menuOpcje->addAction("&Ukrywanie zbędnych kolumn...");
+    for (QAction* a : {actSzukajKoncowy, actSzukajPoczatkowy})
+        a->setShortcutContext(Qt::WindowShortcut);
+    connect(actEdycjaGrupy, &QAction::triggered, this, &TEd::pokazEdycjeGrupy);
+    connect(actSzukajKoncowy, &QAction::triggered, this,
+            [this] { szukajWezlaMenu(KolumnaSzukania::WezlyKoncowe); });
+    connect(actSzukajPoczatkowy, &QAction::triggered, this,
+            [this] { szukajWezlaMenu(KolumnaSzukania::WezlyPoczatkowe); });
+    connect(actDlugoscOdcinka, &QAction::triggered, this, &TEd::trybDlugosciMenu);
+    connect(actMikrorejon, &QAction::triggered, this, &TEd::mikrorejonMenu);
+    connect(actUkrywanieKolumn, &QAction::triggered, this, &TEd::ukrywanieKolumnMenu);
+
+    // The windows, created once and kept for the whole run.
+    EdycjaGrupy = new TEdycjaGrupy(e_, this);
+    FSzukajwezel = new TFSzukajwezel(e_, this);
+    FMikrorejon = new TFMikrorejon(e_, this);
+    Cochowac = new TCochowac(e_, this);
+    UstawTrybLiczL = new TUstawTrybLiczL(e_, this);
+    JakieQ1 = new TJakieQ1(this);
+    connect(EdycjaGrupy, &TEdycjaGrupy::zmieniono, this, &TEd::odswiez);
+    connect(Cochowac, &TCochowac::zmieniono, this, &TEd::odswiez);
+    auto pomoc = [this](int t) { wykonaj([&] { e_.otworzPomoc(t); }); };
+    connect(EdycjaGrupy, &TEdycjaGrupy::pomoc, this, pomoc);
+    connect(FSzukajwezel, &TFSzukajwezel::pomoc, this, pomoc);
+    connect(FMikrorejon, &TFMikrorejon::pomoc, this, pomoc);
+    connect(Cochowac, &TCochowac::pomoc, this, pomoc);
+    connect(UstawTrybLiczL, &TUstawTrybLiczL::pomoc, this, pomoc);
+    connect(JakieQ1, &TJakieQ1::pomoc, this, pomoc);
+
+    // A column hidden by the column options is 2 pixels wide.
+    Grid->horizontalHeader()->setMinimumSectionSize(2);
+
+    // "Q1=?" on the tool bar of the network table shows the unit-demand table.
+    for (QAction* a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == SBTabelka) a->setVisible(true);
+    connect(SBTabelka, &QToolButton::clicked, this, &TEd::tabelaQ1);
+}
+
+void TEd::pokazNarzedzia() {
+    // The searches run only on the network table tab. There Ctrl+P searches
+    // the start nodes; on the other tabs it stays with "Zmiany w danych...".
+    const bool tos = e_.okno.menuSzukaj;
+    actSzukajKoncowy->setEnabled(tos);
+    actSzukajPoczatkowy->setEnabled(tos);
+    const QKeySequence importZmian = tos ? QKeySequence() : QKeySequence("Ctrl+P");
+    if (actImportZmiany && actImportZmiany->shortcut() != importZmian)
+        actImportZmiany->setShortcut(importZmian);
+}
+
+void TEd::pokazEdycjeGrupy() {
+    EdycjaGrupy->pokazStan();
+    EdycjaGrupy->show();
+    EdycjaGrupy->raise();
+    EdycjaGrupy->activateWindow();
+}
+
+void TEd::szukajWezlaMenu(KolumnaSzukania k) {
+    if (!e_.okno.menuSzukaj) return;
+    if (!FSzukajwezel->pokaz()) return;
+    wykonaj([&] { szukajWezla(e_, FSzukajwezel->stan(), k); });
+}
+
+void TEd::trybDlugosciMenu() {
+    UstawTrybLiczL->przygotuj();
+    UstawTrybLiczL->exec();
+    wykonaj([&] { poZamknieciuTrybuDlugosci(e_); });
+}
+
+void TEd::mikrorejonMenu() {
+    FMikrorejon->przygotuj();
+    FMikrorejon->exec();
+    odswiez();
+}
+
+void TEd::ukrywanieKolumnMenu() {
+    Cochowac->przygotuj();
+    Cochowac->exec();
+    odswiez();
+}
+
+void TEd::tabelaQ1() {
+    JakieQ1->exec();
+}
+
+void TEd::zapiszZrzutyNarzedzi(const QString& folder) {
+    const QDir katalog(folder);
+    auto zapisz = [&](QWidget* w, const char* nazwa) {
+        w->show();
+        w->raise();
+        QApplication::processEvents();
+        w->grab().save(katalog.filePath(QString(nazwa) + ".png"));
+        w->hide();
+    };
+    Strony->setCurrentIndex(static_cast<int>(Zakladka::TOS));
+    QApplication::processEvents();
+    // The four menus of the network table, opened.
+    const std::pair<QMenu*, const char*> menu[] = {{menuEdycja, "11_menu_edycja"},
+                                                   {menuSzukaj, "12_menu_szukaj"},
+                                                   {menuNarzedzia, "13_menu_narzedzia"},
+                                                   {menuOpcje, "14_menu_opcje"}};
+    for (const auto& [m, nazwa] : menu) {
+        m->popup(mapToGlobal(QPoint(40, 40)));
+        QApplication::processEvents();
+        m->grab().save(katalog.filePath(QString(nazwa) + ".png"));
+        m->hide();
+    }
+    // Group edit: the numbers of a range listed (no change ticked, so the
+    // data stay as they are), then a change ticked as the user would.
+    EdycjaGrupowa& g = EdycjaGrupy->stan();
+    g.EdZakresy = "1, 3, 5-12";
+    wprowadzZmiany(e_, g);
+    g.zmienDn = true;
+    g.EdDn = "0";
+    EdycjaGrupy->pokazStan();
+    odswiez();
+    zapisz(EdycjaGrupy, "15_edycja_grupy");
+    FSzukajwezel->stan().nazwa = "W12";
+    FSzukajwezel->przygotuj();
+    zapisz(FSzukajwezel, "16_szukaj_wezla");
+    FMikrorejon->przygotuj();
+    zapisz(FMikrorejon, "17_mikrorejon");
+    Cochowac->przygotuj();
+    zapisz(Cochowac, "18_ukrywanie_kolumn");
+    // The table with the consumer columns and the coordinates hidden.
+    const OpcjeKolumn opcje = e_.ob.opcje;
+    e_.ob.opcje.CheckBoxLiczbaO = e_.ob.opcje.CheckBoxXY = true;
+    odswiez();
+    QApplication::processEvents();
+    grab().save(katalog.filePath("21_tabela_ukryte_kolumny.png"));
+    e_.ob.opcje = opcje;
+    odswiez();
+    UstawTrybLiczL->przygotuj();
+    zapisz(UstawTrybLiczL, "19_tryb_dlugosci");
+    zapisz(JakieQ1, "20_tabela_q1");
+}
+
+// ---- Tools of the network table (end) ------------------------------------
 
 }  // namespace kelmor

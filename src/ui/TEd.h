@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Edytor.h"
+#include "app/SzukajWezla.h"
 
 class QAction;
 class QComboBox;
@@ -31,6 +32,14 @@ class WidokTabeli;
 class OknoPomocy;
 class OknoOProgramie;
 class Podedytory;
+// ---- Tools of the network table (begin)
+class TEdycjaGrupy;
+class TFSzukajwezel;
+class TFMikrorejon;
+class TCochowac;
+class TUstawTrybLiczL;
+class TJakieQ1;
+// ---- Tools of the network table (end)
 
 class TEd : public QMainWindow {
     Q_OBJECT
@@ -114,6 +123,28 @@ class TEd : public QMainWindow {
     QListWidget* LBWzory = nullptr;
     QTimer* Timerhint = nullptr;
 
+    // ---- Tools of the network table (begin)
+    // Menus "Edycja", "Szukaj", "Narzędzia", "Opcje" and the tool button
+    // "Q1=?"; the windows are created once and kept.
+    QAction *actEdycjaGrupy = nullptr, *actSzukajKoncowy = nullptr, *actSzukajPoczatkowy = nullptr,
+            *actDlugoscOdcinka = nullptr, *actMikrorejon = nullptr, *actUkrywanieKolumn = nullptr;
+    TEdycjaGrupy* EdycjaGrupy = nullptr;
+    TFSzukajwezel* FSzukajwezel = nullptr;
+    TFMikrorejon* FMikrorejon = nullptr;
+    TCochowac* Cochowac = nullptr;
+    TUstawTrybLiczL* UstawTrybLiczL = nullptr;
+    TJakieQ1* JakieQ1 = nullptr;
+    // The commands behind the menu items and the tool button.
+    void pokazEdycjeGrupy();
+    void szukajWezlaMenu(KolumnaSzukania k);
+    void trybDlugosciMenu();
+    void mikrorejonMenu();
+    void ukrywanieKolumnMenu();
+    void tabelaQ1();
+    // Saves a picture of each tool window into `folder`.
+    void zapiszZrzutyNarzedzi(const QString& folder);
+    // ---- Tools of the network table (end)
+
   protected:
     bool eventFilter(QObject* o, QEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
@@ -150,6 +181,10 @@ class TEd : public QMainWindow {
     void odczytPliku(int rodzaj);
     void zapisPliku(int rodzaj);
     void fokusZmieniony(QWidget* stary, QWidget* nowy);
+    // ---- Tools of the network table (begin)
+    void budujNarzedzia();
+    void pokazNarzedzia();
+    // ---- Tools of the network table (end)
 
     Edytor& e_;
     OknoPomocy* pomoc_ = nullptr;

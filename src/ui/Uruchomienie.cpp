@@ -52,6 +52,7 @@ void zapiszZrzuty(TEd& okno, const QString& folder) {
     okno.pomoc()->grab().save(QDir(folder).filePath("10_pomoc.png"));
     okno.pomoc()->close();
     zapiszZrzutyPodedytorow(okno, folder);
+    okno.zapiszZrzutyNarzedzi(folder);
 }
 
 int uruchom(QApplication& app) {
