@@ -26,7 +26,7 @@ class RejestratorKomunikatow : public KanalKomunikatow {
         Rodzaj rodzaj;
         std::string tekst;
     };
-    explicit RejestratorKomunikatow(bool odpowiedz = true) : odpowiedz(odpowiedz) {}
+    explicit RejestratorKomunikatow(bool odp = true) : odpowiedz(odp) {}
     void informacja(const std::string& t) override { wpisy.push_back({Rodzaj::Informacja, t}); }
     bool pytanie(const std::string& t) override {
         wpisy.push_back({Rodzaj::Pytanie, t});
