@@ -80,6 +80,60 @@ bool napraw(Obiekt& ob, ModelSieci& m, KanalKomunikatow& k) {
     return przebudowa;
 }
 
+// Circles of row directions (a node reached again along the directions of
+// the rows, copies of a node counted as the node) would make the flow
+// summation meet the circle and stop; each such meeting costs a rebuild. A
+// depth-first walk over the nodes finds them all at once: every row that
+// leads back to a node still on the walk's path is reversed. Rows reversed
+// this way point from an ancestor of the walk to a descendant, so the rebuilt
+// table has no circle left. Returns true when a row was reversed.
+bool odwrocKola(Obiekt& ob, ModelSieci& m, KanalKomunikatow& k) {
+    const std::size_t n = m.wezly.size();
+    // 0 not visited, 1 on the path, 2 done; by the Id of the node's first record.
+    std::vector<uint8_t> stan(n, 0);
+    // Outgoing segments of a node: those of its record that has any.
+    std::vector<dzialka*> pierwszy(n, nullptr);
+    for (wezel& w : m.wezly)
+        if (w.PierwszyOdcinek) pierwszy[pierwszyRekord(&w)->Id] = w.PierwszyOdcinek;
+    struct Ramka {
+        int32_t wezel;
+        dzialka* s;
+    };
+    std::vector<Ramka> stos;
+    std::vector<dzialka*> doOdwrocenia;
+    auto przejdz = [&](int32_t start) {
+        if (stan[start]) return;
+        stan[start] = 1;
+        stos.push_back({start, pierwszy[start]});
+        while (!stos.empty()) {
+            Ramka& r = stos.back();
+            if (!r.s) {
+                stan[r.wezel] = 2;
+                stos.pop_back();
+                continue;
+            }
+            dzialka* s = r.s;
+            r.s = s->Ostatni ? nullptr : s->Nastepny;
+            const int32_t v = pierwszyRekord(s->WezelKonc)->Id;
+            if (stan[v] == 1) {
+                doOdwrocenia.push_back(s);
+            } else if (stan[v] == 0) {
+                stan[v] = 1;
+                stos.push_back({v, pierwszy[v]});  // invalidates r
+            }
+        }
+    };
+    for (dzialka* korzen : m.korzenie)
+        if (korzen->WezelKonc) przejdz(pierwszyRekord(korzen->WezelKonc)->Id);
+    for (wezel& w : m.wezly) przejdz(pierwszyRekord(&w)->Id);
+    for (dzialka* s : doOdwrocenia) {
+        ob.ListBoxAnalizaDanych.push_back("Podczas sumowania zmieniam kierunek w odcinku " +
+                                          std::to_string(s->Numer));
+        odwrocWiersz(ob, s->NumerWiersza, k);
+    }
+    return !doOdwrocenia.empty();
+}
+
 void odleglosci(ModelSieci& m) {
     m.Lmax = 0;
     m.SumaDlugosci = 0;
@@ -147,6 +201,7 @@ bool analizaWstepna(Obiekt& ob, KanalKomunikatow& k) {
             rekordy = numerujDrzewa(m);
             przebudowa = napraw(ob, m, k);
         }
+        if (!stop && !przebudowa) przebudowa = odwrocKola(ob, m, k);
         if (!stop && !przebudowa) {
             odleglosci(m);
             const WynikSumowania ws = sumujStrumienie(ob, m, k);

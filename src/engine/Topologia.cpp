@@ -607,9 +607,14 @@ void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k) {
         dod.dokladneX = calkowita(k, zr.tekst(kol::Xzrodla, wz));
         dod.dokladneY = calkowita(k, zr.tekst(kol::Yzrodla, wz));
     } else {
-        // Nothing holds them: zeros keep the row valid, and the user is asked
-        // for the data when the columns are in use.
-        for (int c = kol::PoborWez; c <= kol::RzednaTe; ++c) g.ustawTekst(c, r, "0");
+        // Nothing holds them. A column in use stays empty, so that the next
+        // validation marks the row until the user gives the data; a hidden
+        // column gets "0", which no one could correct.
+        const OpcjeKolumn& op = ob.opcje;
+        g.ustawTekst(kol::PoborWez, r, op.CheckBoxrrw ? "0" : "");
+        g.ustawTekst(kol::X, r, op.CheckBoxXY ? "0" : "");
+        g.ustawTekst(kol::Y, r, op.CheckBoxXY ? "0" : "");
+        g.ustawTekst(kol::RzednaTe, r, op.CheckBoxTeren ? "0" : "");
         auto& dod = g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, r);
         dod.dokladneX = dod.dokladneY = 0;
         if (!ob.opcje.CheckBoxrrw || !ob.opcje.CheckBoxTeren || !ob.opcje.CheckBoxXY)
