@@ -101,6 +101,7 @@ void BM_AnalizaZNaprawa(benchmark::State& st) {
     walidujTabele(wzor, k);
     odswiezRekordyPoczatkowe(wzor, false);
     std::size_t linie = 0;
+    int budowy = 0;
     for (auto _ : st) {
         st.PauseTiming();
         Obiekt ob;
@@ -108,8 +109,10 @@ void BM_AnalizaZNaprawa(benchmark::State& st) {
         st.ResumeTiming();
         benchmark::DoNotOptimize(analizaWstepna(ob, k));
         linie = ob.ListBoxAnalizaDanych.size();
+        budowy = modelSieci(ob) ? modelSieci(ob)->LiczbaBudow : 0;
     }
     st.counters["odwrocenia"] = static_cast<double>(linie);
+    st.counters["budowy"] = budowy;
     st.counters["szczyt_MB"] = szczytPamieciMB();
 }
 
