@@ -199,9 +199,15 @@ bool naprawKierunki(Obiekt& ob, KanalKomunikatow& k) {
             incydentne[E[r]].push_back(r);
         }
     bool odwrocono = false;
+    IndeksKoncow konce;
+    bool jestIndeks = false;
     auto odwroc = [&](int r, const std::string& linia) {
         ob.ListBoxAnalizaDanych.push_back(linia + przytnij(g.tekst(kol::NumerOdcinka, r)));
-        odwrocWiersz(ob, r, k);
+        if (!jestIndeks) {
+            konce = indeksKoncow(ob);
+            jestIndeks = true;
+        }
+        odwrocWiersz(ob, r, k, &konce);
         std::swap(S[r], E[r]);
         odwrocono = true;
     };
