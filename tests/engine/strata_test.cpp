@@ -331,6 +331,23 @@ TEST_F(Strata, WolnyOdcinek) {
     }
 }
 
+// 1 nm3/h at 3 kPa gauge and 2 nm3/h at 400 kPa gauge through the same pipe:
+// the exact loss agrees with the universal one (a few tenths of a pascal).
+TEST_F(Strata, MalePrzeplywyWRurzePE110) {
+    for (auto [p1, Q] : {std::pair{103.0, 1.0}, std::pair{500.0, 2.0}}) {
+        WejscieOdcinka we = wejscie({p1, Q, 90, 200, false});
+        par.wzory.metoda = 0;
+        const WynikOdcinka d = obliczOdcinek(we, par, gaz, nullptr);
+        par.wzory.metoda = 1;
+        const WynikOdcinka u = obliczOdcinek(we, par, gaz, nullptr);
+        ASSERT_FALSE(d.blad);
+        EXPECT_TRUE(d.linieWynikow.empty());
+        EXPECT_NEAR(d.DeltaP / u.DeltaP, 1, 0.01);
+        std::printf("p1 %.0f kPa, %.0f nm3/h: exact %.4f Pa, universal %.4f Pa\n", p1, Q,
+                    d.DeltaP * 1000, u.DeltaP * 1000);
+    }
+}
+
 // The exact method reports a high velocity only where the flow is near
 // critical: never while the velocity stays below 0.6 c.
 TEST_F(Strata, BezKomunikatuPredkosciPonizej06c) {
