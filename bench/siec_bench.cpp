@@ -87,8 +87,8 @@ void BM_AnalizaIObliczenia(benchmark::State& st) {
 }
 
 // Analysis of tables with 5 % of the tree rows written backwards, in random
-// row order: the repair rebuilds the model once per circle of directions the
-// flow summation meets.
+// row order: the directions are repaired on the table before the first build
+// (`budowy` counts the builds, `odwrocenia` the list lines).
 void BM_AnalizaZNaprawa(benchmark::State& st) {
     CichyKanal k;
     Obiekt wzor;
