@@ -87,8 +87,8 @@ void BM_AnalizaIObliczenia(benchmark::State& st) {
 }
 
 // Analysis of tables with 5 % of the tree rows written backwards, in random
-// row order: the repair rebuilds the model once per circle of directions the
-// flow summation meets.
+// row order: the directions are repaired on the table before the first build
+// (`budowy` counts the builds, `odwrocenia` the list lines).
 void BM_AnalizaZNaprawa(benchmark::State& st) {
     CichyKanal k;
     Obiekt wzor;
@@ -101,6 +101,7 @@ void BM_AnalizaZNaprawa(benchmark::State& st) {
     walidujTabele(wzor, k);
     odswiezRekordyPoczatkowe(wzor, false);
     std::size_t linie = 0;
+    int budowy = 0;
     for (auto _ : st) {
         st.PauseTiming();
         Obiekt ob;
@@ -108,8 +109,10 @@ void BM_AnalizaZNaprawa(benchmark::State& st) {
         st.ResumeTiming();
         benchmark::DoNotOptimize(analizaWstepna(ob, k));
         linie = ob.ListBoxAnalizaDanych.size();
+        budowy = modelSieci(ob) ? modelSieci(ob)->LiczbaBudow : 0;
     }
     st.counters["odwrocenia"] = static_cast<double>(linie);
+    st.counters["budowy"] = budowy;
     st.counters["szczyt_MB"] = szczytPamieciMB();
 }
 

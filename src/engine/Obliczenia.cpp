@@ -449,7 +449,9 @@ bool Kalkulacja::rozwiaz(std::vector<double>& dQ, const std::vector<double>& h) 
     std::fill(val, val + A_.nonZeros(), 0.0);
     for (const Grupa& g : grupy_) {
         double a = 0;
-        for (const dzialka* s : g.odcinki) a += 2 * std::fabs(s->Q) * s->R;
+        // At zero flow the slope 2|Q|R vanishes and a loop whose own members
+        // all carry nothing could never be moved: a small floor keeps it.
+        for (const dzialka* s : g.odcinki) a += 2 * std::max(std::fabs(s->Q), 1e-3) * s->R;
         if (a == 0) continue;
         int p = 0;
         for (const auto& x : g.czlonkostwo)

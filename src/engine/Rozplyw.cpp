@@ -220,8 +220,13 @@ bool Sumowanie::sumuj(wezel* N0) {
 WynikSumowania sumujStrumienie(Obiekt& ob, ModelSieci& m, KanalKomunikatow& k) {
     Sumowanie sum(ob, k);
     for (dzialka* korzen : m.korzenie) {
-        if (korzen->Q != kNieznane || !korzen->WezelKonc) continue;
+        if (!korzen->WezelKonc) continue;
         wezel* w = korzen->WezelKonc;
+        // A source with a row ending at it carries Q = 0 from the build; it
+        // is summed from its own root unless a row into it already led the
+        // summation through it (then its mark holds its throughflow).
+        const bool zrodloNiesumowane = korzen->Numer == kNumerZrodla && w->Znacznik == kNieznane;
+        if (korzen->Q != kNieznane && !zrodloNiesumowane) continue;
         if (w->Znacznik == kNieznane) w->Znacznik = kZnacznikSumowany;
         if (!sum.sumuj(w)) break;
     }

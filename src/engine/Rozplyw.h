@@ -20,7 +20,8 @@ struct WynikSumowania {
     bool przebudowa = false;  // a row was reversed
 };
 
-// Sums the flows from every root whose pseudo-segment still has Q = 9999999.
+// Sums the flows from every root whose pseudo-segment still has Q = 9999999,
+// and from every source not yet reached through a row ending at it.
 WynikSumowania sumujStrumienie(Obiekt& ob, ModelSieci& m, KanalKomunikatow& k);
 
 }  // namespace kelmor

@@ -99,59 +99,80 @@ struct Kontekst {
     const WlasnosciGazu& gaz;
     KanalKomunikatow* kanal;
     WynikOdcinka& r;
-    double c;   // PredkoscDzwieku
-    double c2;  // IloczynRT
-    double G;   // mass flux, kg/(m2 s)
+    double c;  // PredkoscDzwieku
+    double G;  // mass flux, kg/(m2 s)
 };
 
 enum class Rozwiazanie { Zwykle, Krytyczne, BrakZbieznosci };
 
-// Velocity ratio x >= 1 of the isothermal flow equation over a loss ζ with
-// the velocity w at the known end. Returns the velocity at the other end.
-double predkoscKonca(const Kontekst& k, double w, double zeta, Rozwiazanie& stan) {
+// Velocity at the other end of one part of loss ζ, from the isothermal flow
+// equation with c² = p/ρ of the real gas at the part's known end, where the
+// velocity is w (a = c²/w², x = velocity ratio):
+//   forward  a (x² - 1) / x² - 2 ln x = ζ, other end at x w;
+//   backward a (x² - 1)      - 2 ln x = ζ, other end at w / x.
+// Solved for y = x - 1, with log1p, by Newton's method kept inside a bracket:
+// on slow parts a is 1e8 and more and y 1e-9 and less, where the equation in
+// x cannot be evaluated to the precision the root needs. The iteration stops
+// when the residual is small against the size of the terms.
+double predkoscKonca(double c2, double w, double zeta, bool wstecz, double krytyczna,
+                     Rozwiazanie& stan) {
     stan = Rozwiazanie::Zwykle;
-    const bool wstecz = k.we.wstecz;
-    const double a = k.c2 / (w * w);
-    auto F = [&](double x) {
-        return wstecz ? a * (x * x - 1.0) - 2.0 * std::log(x) - zeta
-                      : a * (x * x - 1.0) / (x * x) - 2.0 * std::log(x) - zeta;
+    const double a = c2 / (w * w);
+    // Left side of the equation and its derivative in y.
+    auto F = [&](double y) {
+        const double x = 1.0 + y;
+        return wstecz ? a * y * (2.0 + y) - 2.0 * std::log1p(y)
+                      : a * y * (2.0 + y) / (x * x) - 2.0 * std::log1p(y);
     };
-    auto predkosc = [&](double x) { return wstecz ? w / x : x * w; };
-    const double krytyczna = 0.81 * k.c;
-    if (!wstecz && F(1.1) <= -zeta) {
-        stan = Rozwiazanie::Krytyczne;
-        return krytyczna;
-    }
-    if (F(1.000001) > 0) return predkosc(1.000001);
-
-    double x0 = wstecz ? 1.0 : 1.000001;
-    double x1 = wstecz ? 1.000001 : 1.00001;
-    double f0 = F(x0), f1 = F(x1);
-    for (int krok = 0; krok < 40; ++krok) {
-        if (f1 == f0) break;
-        const double x = x1 - f1 * (x1 - x0) / (f1 - f0);
-        if (!std::isfinite(x) || x < 1.0 || (x < x0 && x < x1)) {
+    auto dF = [&](double y) {
+        const double x = 1.0 + y;
+        return wstecz ? 2.0 * a * x - 2.0 / x : 2.0 * a / (x * x * x) - 2.0 / x;
+    };
+    double lo = 0, hi = 0, y = 0;
+    if (!wstecz) {
+        // Near critical: the equation has no subsonic root (the left side
+        // peaks at x = sqrt(a), where the end velocity reaches c).
+        if (F(0.1) <= 0) {
             stan = Rozwiazanie::Krytyczne;
             return krytyczna;
         }
-        const double f = F(x);
-        if (std::fabs(f) < 1e-10) return predkosc(x);
-        // Keep the pair that brackets the root once there is one.
-        if ((f > 0) != (f1 > 0)) {
-            x0 = x1;
-            f0 = f1;
-        } else if ((f > 0) != (f0 > 0)) {
-            // x0 stays: it brackets the root with x.
-        } else {
-            x0 = x1;
-            f0 = f1;
+        hi = std::sqrt(a) - 1.0;
+        if (zeta >= F(hi)) {
+            stan = Rozwiazanie::Krytyczne;
+            return krytyczna;
         }
-        x1 = x;
-        f1 = f;
-        if (std::fabs(x1 - x0) < 1e-10) return predkosc(x);
+        // Without the logarithm x = 1 / sqrt(1 - ζ/a): a lower bound of the root.
+        y = std::min(std::expm1(-0.5 * std::log1p(-std::min(zeta / a, 0.5))), 0.5 * hi);
+    } else {
+        // Without the logarithm x = sqrt(1 + ζ/a), again below the root.
+        y = std::expm1(0.5 * std::log1p(zeta / a));
+        hi = std::max(y, 1e-300);
+        for (int i = 0; F(hi) < zeta && i < 3000; ++i) hi *= 2;
     }
-    stan = Rozwiazanie::BrakZbieznosci;
-    return krytyczna;
+    if (!std::isfinite(y) || !std::isfinite(hi)) {
+        stan = Rozwiazanie::BrakZbieznosci;
+        return krytyczna;
+    }
+    y = std::clamp(y, lo, hi);
+    for (int krok = 0; krok < 200; ++krok) {
+        const double f = F(y) - zeta;
+        // Converged when the residual is a rounding error of the terms.
+        const double skala = zeta + 2.0 * std::log1p(y);
+        if (std::fabs(f) <= 1e-13 * skala) break;
+        (f < 0 ? lo : hi) = y;
+        double yn = y - f / dF(y);
+        if (!(yn > lo && yn < hi)) yn = 0.5 * (lo + hi);
+        if (std::fabs(yn - y) <= 1e-15 * y || hi - lo <= 1e-15 * hi) {
+            y = yn;
+            break;
+        }
+        y = yn;
+        if (krok == 199) {
+            stan = Rozwiazanie::BrakZbieznosci;
+            return krytyczna;
+        }
+    }
+    return wstecz ? w / (1.0 + y) : w * (1.0 + y);
 }
 
 bool blad(WynikOdcinka& r, std::string tekst) {
@@ -170,7 +191,9 @@ bool metodaDokladna(const Kontekst& k, double zeta) {
         bool dobrze = true;
         for (int cz = 0; cz < n; ++cz) {
             Rozwiazanie st;
-            const double wf = predkoscKonca(k, w, zeta / n, st);
+            // c² = p/ρ of the real gas at the part's known end (IloczynRT Z/Zn).
+            const double c2 = p * 1000.0 / rho;
+            const double wf = predkoscKonca(c2, w, zeta / n, k.we.wstecz, 0.81 * k.c, st);
             if (st == Rozwiazanie::BrakZbieznosci && !zgloszono) {
                 zgloszono = true;
                 r.linieWynikow.push_back("Za duża prędkość w odcinku " + k.we.etykieta);
@@ -201,12 +224,14 @@ bool metodaDokladna(const Kontekst& k, double zeta) {
 bool metodaUniwersalna(const Kontekst& k, double zeta) {
     WynikOdcinka& r = k.r;
     const double w1 = r.w1;
+    // c² = p/ρ of the real gas at the known end (IloczynRT Z/Zn).
+    const double c2 = k.we.p1 * 1000.0 / r.Gestosc1;
     double w2;
     if (!k.we.wstecz) {
-        const double m = k.c2 - zeta * w1 * w1;
-        w2 = m > 0 ? w1 * std::sqrt(k.c2 / m) : 0.81 * k.c;
+        const double m = c2 - zeta * w1 * w1;
+        w2 = m > 0 ? w1 * std::sqrt(c2 / m) : 0.81 * k.c;
     } else {
-        w2 = w1 * std::sqrt(k.c2 / (k.c2 + zeta * w1 * w1));
+        w2 = w1 * std::sqrt(c2 / (c2 + zeta * w1 * w1));
     }
     r.p2 = k.we.p1 * w1 / w2;
     const StanGazu s = k.gaz.stan(r.p2);
@@ -215,6 +240,34 @@ bool metodaUniwersalna(const Kontekst& k, double zeta) {
     r.czesci = 1;
     return true;
 }
+
+// Constants of three simplified formulas, converted from their published
+// forms to the units of the list: Q nm3/h (0 C, 101.325 kPa), D mm, l m,
+// T K, pressures in bar (p/100) or MPa (p/1000), p in kPa.
+//
+// Panhandle B, SI form: Q = 1.002e-2 E (Tb/pb)^1.02 ((p1² - p2²) /
+// (Δ^0.961 T L Z))^0.51 D^2.53 with Q m3/day at Tb, pb, p kPa, L km, D mm,
+// E = 1. Solved for p1² - p2² (1/0.51 = 1.96, 2.53/0.51 = 4.96) with
+// Q_day = 24 Q, Tb = 273.15 K, pb = 101.325 kPa, L = l/1000, kPa² = 1e4 bar².
+// The efficiency E = 0.92 is the one formula 5 (Panhandle A) carries.
+const double kPanhandleB =
+    1e-4 * 1e-3 * std::pow(24.0 / (0.92 * 1.002e-2 * std::pow(273.15 / 101.325, 1.02)), 1.96);
+// Renouard, low pressure, with the gas viscosity: friction factor
+// λ = 0.172 Re^-0.18 in Δp = λ (l/d) ρ w² / 2, Re = w d / ν, with the velocity
+// and density of the normal state (w = 4 q / (π d²), ρn = 1.292923 Δ):
+// Δp [Pa] = 0.086 (4/π)^1.82 1.292923 Δ ν^0.18 l q^1.82 / d^4.82 with q m3/s,
+// d m, ν = μ/ρ1 m2/s; in bar with Q nm3/h and D mm.
+const double kRenouardNiskie = 0.086 * std::pow(4.0 / std::numbers::pi, 1.82) * 1.292923 * 1e-5 *
+                               std::pow(3600.0, -1.82) * std::pow(1000.0, 4.82);
+// Walden's second formula: the quadratic flow equation of a long gas
+// pipeline, p1² - p2² = 16 λ l ρn pn T Z q² / (π² d⁵ Tn) [Pa²], with his power
+// law of the friction factor in the zone of quadratic resistance,
+// λ = A (k/D)^0.1858. A = 0.0663 makes the power law tangent to the rough-pipe
+// law λ = (2 log10(3.71 D/k))^-2 where its slope is 0.1858 (k/D = 7.8e-5).
+// In MPa² with Q nm3/h and D mm.
+const double kWalden2 = 0.0663 * 16 * 1.292923 * 101325.0 /
+                        (std::numbers::pi * std::numbers::pi * 273.15 * 3600.0 * 3600.0) * 1e15 *
+                        1e-12;
 
 // Simplified formulas (the entries of LBWzory).
 bool wzorUproszczony(const Kontekst& k, const StanGazu& s1) {
@@ -261,7 +314,7 @@ bool wzorUproszczony(const Kontekst& k, const StanGazu& s1) {
             p2 = std::sqrt(std::max(kw, 0.0)) / 1000;
             break;
         case 5:
-            kw = std::pow(p1 / 100, 2) - s * 8.443 * 0.001 * std::pow(De, 0.961) * Z * T * l *
+            kw = std::pow(p1 / 100, 2) - s * kPanhandleB * std::pow(De, 0.961) * Z * T * l *
                                              std::pow(Q, 1.96) / std::pow(D, 4.96);
             p2 = 100 * std::sqrt(std::max(kw, 0.0));
             break;
@@ -272,9 +325,8 @@ bool wzorUproszczony(const Kontekst& k, const StanGazu& s1) {
             break;
         case 7:
             pierwiastek = false;
-            p2 = 100 *
-                 (p1 / 100 - s * 22760 * std::pow(0.0001 * s1.Lepkosc / s1.Gestosc / 0.22, 0.22) *
-                                 l * De * std::pow(Q, 1.82) / std::pow(D, 4.86));
+            p2 = 100 * (p1 / 100 - s * kRenouardNiskie * std::pow(s1.Lepkosc / s1.Gestosc, 0.18) *
+                                       l * De * std::pow(Q, 1.82) / std::pow(D, 4.82));
             break;
         case 8:
             kw = std::pow(p1 / 1000, 2) -
@@ -288,7 +340,7 @@ bool wzorUproszczony(const Kontekst& k, const StanGazu& s1) {
             break;
         case 10:
             kw = std::pow(p1 / 1000, 2) -
-                 s * 51.798 * std::pow(eps, 0.1858) * Z * T * l * De * Q * Q / std::pow(D, 5);
+                 s * kWalden2 * std::pow(eps, 0.1858) * Z * T * l * De * Q * Q / std::pow(D, 5);
             p2 = 1000 * std::sqrt(std::max(kw, 0.0));
             break;
         case 11:
@@ -326,7 +378,7 @@ WynikOdcinka obliczOdcinek(const WejscieOdcinka& we, const Parametry& par, const
                            KanalKomunikatow* kanal) {
     WynikOdcinka r;
     const double c = gaz.PredkoscDzwieku();
-    Kontekst k{we, par, gaz, kanal, r, c, gaz.IloczynRT(), 0};
+    Kontekst k{we, par, gaz, kanal, r, c, 0};
 
     const StanGazu s1 = we.stan1 ? *we.stan1 : gaz.stan(we.p1);
     if (s1.blad) {
@@ -377,12 +429,17 @@ WynikOdcinka obliczOdcinek(const WejscieOdcinka& we, const Parametry& par, const
         r.SumaZ = policzOpory(*we.opory, so, kanal);
     }
 
-    // 6. No flow.
+    // 6. No flow: no loss. The resistance is its limit at vanishing flow
+    // (creeping flow, λ = 6.4): the loop balancing needs a finite slope to
+    // move a loop member off zero flow, which a huge value would pin there.
     if (r.w1 == 0) {
         r.w2 = 0;
         r.p2 = we.p1;
         r.Gestosc2 = r.Gestosc1;
-        r.R = 1e24;
+        const double zeta0 = 6.4 * (we.L + we.Le) / (we.D * 0.001) + r.SumaZ;
+        const double wNaQ = gaz.GestoscNormalna() / 3600.0 / A / r.Gestosc1;  // m/s per nm3/h
+        const double przel = par.PrzelicznikCisnienia > 0 ? par.PrzelicznikCisnienia : 1.0;
+        r.R = zeta0 * r.Gestosc1 * wNaQ * wNaQ / 2.0 / 1000.0 / przel;
         return r;
     }
     // 7. No resistance.

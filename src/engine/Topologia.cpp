@@ -509,11 +509,37 @@ void oproznijBuforWezlow(Obiekt& ob) {
     ob.buforWezlow = BuforWezlow{};
 }
 
+IndeksKoncow indeksKoncow(const Obiekt& ob) {
+    IndeksKoncow ix;
+    for (int r = 1; r < ob.Grid.liczbaWierszy(); ++r)
+        ix.wiersze[nazwaZ(ob.Grid, kol::WezelKonc, r)].push_back(r);
+    return ix;
+}
+
 void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k) {
+    odwrocWiersz(ob, r, k, nullptr);
+}
+
+void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k, IndeksKoncow* indeks) {
     Tabela& g = ob.Grid;
     if (r < 1 || r >= g.liczbaWierszy()) return;
     const std::string S = nazwaZ(g, kol::WezelPocz, r);
     const std::string E = nazwaZ(g, kol::WezelKonc, r);
+    // The first other row ending at a node, from the index when there is one.
+    auto innyKonczacySie = [&](const std::string& nazwa) {
+        if (!indeks) return innyWierszKonczacySie(ob, nazwa, r);
+        auto it = indeks->wiersze.find(nazwa);
+        int najmniejszy = 0;
+        if (it != indeks->wiersze.end())
+            for (int w : it->second)
+                if (w != r && (najmniejszy == 0 || w < najmniejszy)) najmniejszy = w;
+        return najmniejszy;
+    };
+    if (indeks) {
+        auto& stare = indeks->wiersze[E];
+        stare.erase(std::remove(stare.begin(), stare.end(), r), stare.end());
+        indeks->wiersze[S].push_back(r);
+    }
 
     // 1. The end node's attributes.
     AtrybutyWezla aE;
@@ -536,7 +562,7 @@ void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k) {
             if (buf.wpisy[i].nazwa == n) return static_cast<int>(i);
         return -1;
     };
-    if (wBuforze(E) < 0 && innyWierszKonczacySie(ob, E, r) == 0 && !jestZrodlem(ob, E)) {
+    if (wBuforze(E) < 0 && innyKonczacySie(E) == 0 && !jestZrodlem(ob, E)) {
         if (buf.indeks >= BuforWezlow::kRozmiar) {
             buf.indeks = 0;
             ob.ListBoxAnalizaDanych.push_back("Przepełnienie bufora węzłów");
@@ -586,7 +612,7 @@ void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k) {
         buf.wpisy.erase(buf.wpisy.begin() + wb);
         if (wb < buf.indeks) --buf.indeks;
         zapiszAtrybuty(g, r, {w.pobor, w.rzedna, double(w.X), double(w.Y), w.X, w.Y});
-    } else if ((inny = innyWierszKonczacySie(ob, S, r)) > 0) {
+    } else if ((inny = innyKonczacySie(S)) > 0) {
         for (int c : {kol::RzednaTe, kol::PoborWez, kol::X, kol::Y})
             g.ustawTekst(c, r, g.tekst(c, inny));
         auto& dod = g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, r);
@@ -607,9 +633,14 @@ void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k) {
         dod.dokladneX = calkowita(k, zr.tekst(kol::Xzrodla, wz));
         dod.dokladneY = calkowita(k, zr.tekst(kol::Yzrodla, wz));
     } else {
-        // Nothing holds them: zeros keep the row valid, and the user is asked
-        // for the data when the columns are in use.
-        for (int c = kol::PoborWez; c <= kol::RzednaTe; ++c) g.ustawTekst(c, r, "0");
+        // Nothing holds them. A column in use stays empty, so that the next
+        // validation marks the row until the user gives the data; a hidden
+        // column gets "0", which no one could correct.
+        const OpcjeKolumn& op = ob.opcje;
+        g.ustawTekst(kol::PoborWez, r, op.CheckBoxrrw ? "0" : "");
+        g.ustawTekst(kol::X, r, op.CheckBoxXY ? "0" : "");
+        g.ustawTekst(kol::Y, r, op.CheckBoxXY ? "0" : "");
+        g.ustawTekst(kol::RzednaTe, r, op.CheckBoxTeren ? "0" : "");
         auto& dod = g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, r);
         dod.dokladneX = dod.dokladneY = 0;
         if (!ob.opcje.CheckBoxrrw || !ob.opcje.CheckBoxTeren || !ob.opcje.CheckBoxXY)

@@ -2,6 +2,8 @@
 // Building the calculation model from the tables, the row reversal with its
 // node buffer, loop paths, and the node attribute helpers of the table editor.
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Model.h"
 #include "model/Komunikaty.h"
@@ -29,6 +31,14 @@ bool przygotujOczka(ModelSieci& m, KanalKomunikatow& k);
 // attributes (columns 14..17, the records of columns 2, 3 and 4), with the
 // document's node buffer for end nodes that would otherwise be lost.
 void odwrocWiersz(Obiekt& ob, int wiersz, KanalKomunikatow& k);
+
+// Rows ending at every node name, for many reversals in a row: with it the
+// reversal looks rows up instead of scanning the table, and keeps it current.
+struct IndeksKoncow {
+    std::unordered_map<std::string, std::vector<int>> wiersze;
+};
+IndeksKoncow indeksKoncow(const Obiekt& ob);
+void odwrocWiersz(Obiekt& ob, int wiersz, KanalKomunikatow& k, IndeksKoncow* indeks);
 
 // Empties the node buffer of the row reversal (entering the tab "Obiekt").
 void oproznijBuforWezlow(Obiekt& ob);

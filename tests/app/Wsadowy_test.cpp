@@ -11,6 +11,7 @@
 #include "SiecTestowa.h"
 #include "app/PlikiBezOkna.h"
 #include "io/DaneXML.h"
+#include "model/Liczby.h"
 
 namespace kelmor {
 namespace {
@@ -266,9 +267,9 @@ TEST_F(PrzebiegTest, AbortAfterTheSweepsRewritesTheLogAsNotFinished) {
     EXPECT_FALSE(fs::exists(sciezka("zwarcie_Wyniki.XML")));
 }
 
-TEST_F(PrzebiegTest, NoSolutionWithinThePassLimitStillDeliversTheResults) {
-    // Two sources of different pressure joined without any demand: the loop
-    // head never balances and the pass limit is reached.
+TEST_F(PrzebiegTest, TwoSourcesJoinedWithoutDemandBalance) {
+    // Two sources of different pressure joined without any demand: the gas
+    // flows from the higher one to the lower one until the loop head is spent.
     Obiekt siec;
     test::dodajZrodlo(siec, "S1", "2.5");
     test::dodajZrodlo(siec, "S2", "2.0");
@@ -281,13 +282,15 @@ TEST_F(PrzebiegTest, NoSolutionWithinThePassLimitStillDeliversTheResults) {
     Edytor ed(k);
     PrzebiegWsadowy p;
     EXPECT_TRUE(przetworzArgumenty(ed, {we}, &p));
-    EXPECT_EQ(p.wynik, WynikWsadowy::NieDokladne);
-    EXPECT_EQ(ed.ob.LaRaport1, "Nie uzyskano wymaganej dokładności obliczeń.");
+    EXPECT_EQ(p.wynik, WynikWsadowy::Sukces);
+    EXPECT_EQ(ed.ob.LaRaport1, "Koniec obliczeń");
     EXPECT_EQ(czytajLog(sciezka("dwa_Wyniki.Log")),
               (std::vector<std::string>{"true", "Dane z pliku " + we, "Metoda dokładna",
-                                        "Obliczenia nie zostały zakończone",
                                         "Wyniki w pliku " + sciezka("dwa_Wyniki.XML")}));
     EXPECT_TRUE(fs::exists(sciezka("dwa_Wyniki.XML")));
+    // As much flows in through one row as out through the other.
+    EXPECT_GT(naLiczbe(ed.ob.Grid.tekst(kol::Qoblicz, 1)).value_or(0), 0);
+    EXPECT_EQ(ed.ob.Grid.tekst(kol::Qoblicz, 2), "-" + ed.ob.Grid.tekst(kol::Qoblicz, 1));
 }
 
 TEST_F(PrzebiegTest, UnwritableResultsDoNotLeaveATrueLog) {

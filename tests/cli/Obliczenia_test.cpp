@@ -155,7 +155,7 @@ TEST_F(CalcTest, ExitCodesOfTheOutcomes) {
     dobor.parametry.PminDop = 3;
     dobor.Grid.ustawTekst(kol::SrednicaNomin, 1, "0");
     zapiszXml(dobor, sciezka("dobor.xml"));
-    // Not accurate: two sources of different pressure joined without demand.
+    // Two sources of different pressure joined without demand balance.
     Obiekt dwa;
     test::dodajZrodlo(dwa, "S1", "2.5");
     test::dodajZrodlo(dwa, "S2", "2.0");
@@ -172,11 +172,10 @@ TEST_F(CalcTest, ExitCodesOfTheOutcomes) {
     EXPECT_EQ(w.kod, 1);
     EXPECT_THAT(w.bledy, HasSubstr("Przerwano na etapie doboru średnic.\nMinimalne dopuszczalne"));
     w = uruchom({"calc", sciezka("dwa.xml")});
-    EXPECT_EQ(w.kod, 3);
-    EXPECT_THAT(w.bledy, HasSubstr("Nie uzyskano wymaganej dokładności obliczeń.\n"));
+    EXPECT_EQ(w.kod, 0) << w.bledy;
     EXPECT_EQ(
         pola(linie(uruchom({"calc", sciezka("dwa.xml"), "--format", "csv"}).wyjscie)[0]).size(),
-        28u);  // approximate results are shown
+        28u);
     w = uruchom({"calc", sciezka("bez.xml")});
     EXPECT_EQ(w.kod, 1);
     EXPECT_THAT(w.bledy, HasSubstr("Brak opisu źródeł\n"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/Analiza.h"
@@ -82,6 +83,28 @@ INSTANTIATE_TEST_SUITE_P(Generowane, SiecDuza,
                          ::testing::Values(Przypadek{300, 30, 1, false},
                                            Przypadek{1000, 100, 2, false},
                                            Przypadek{400, 40, 1, true}));
+
+// The loops of a generated mesh close in as few passes with the exact method
+// as with the universal one: slow segments do not keep the exact loss from
+// following the flow.
+TEST(SiecDuzaPrzebiegi, MetodaDokladnaZamykaOczkaJakUniwersalna) {
+    int przebiegi[2] = {0, 0};
+    for (int metoda : {0, 1}) {
+        Obiekt ob;
+        RejestratorKomunikatow k;
+        test::ParametryGeneratora p;
+        p.odcinki = 2000;
+        p.oczka = 200;
+        test::generujSiec(ob, p);
+        ob.parametry.wzory.metoda = metoda;
+        ASSERT_TRUE(test::przygotuj(ob, k));
+        const WynikObliczen w = obliczenia(ob, k, {.trybWsadowy = true});
+        ASSERT_EQ(w.stan, WynikObliczen::Stan::Koniec) << metoda << " " << ob.LaRaport2;
+        przebiegi[metoda] = w.przebiegi;
+    }
+    std::printf("passes: exact %d, universal %d\n", przebiegi[0], przebiegi[1]);
+    EXPECT_LE(przebiegi[0], przebiegi[1] + 1);
+}
 
 }  // namespace
 }  // namespace kelmor

@@ -154,8 +154,9 @@ TEST(Budowa, LancuchPisanyOdKoncaJestOdwracany) {
         const int w = test::wierszOdcinka(ob, nr);
         EXPECT_EQ(ob.Grid.tekst(kol::WezelPocz, w), "E" + std::to_string(nr - 1)) << nr;
         EXPECT_EQ(ob.Grid.tekst(kol::WezelKonc, w), "E" + std::to_string(nr)) << nr;
-        // The end node's own attributes travelled with it.
-        EXPECT_EQ(ob.Grid.tekst(kol::X, w), std::to_string(nr == 5 ? 0 : nr)) << nr;
+        // The end node's own attributes travelled with it; E5 was never an
+        // end node, so its columns stay empty for the user to fill.
+        EXPECT_EQ(ob.Grid.tekst(kol::X, w), nr == 5 ? "" : std::to_string(nr)) << nr;
     }
     int linie = 0;
     for (const auto& l : ob.ListBoxAnalizaDanych)
@@ -214,6 +215,42 @@ TEST(Odwracanie, BuforWezlowPrzechowujeAtrybutyIZglaszaPrzepelnienie) {
     EXPECT_EQ(ob.Grid.tekst(kol::X, 50), "49");
     oproznijBuforWezlow(ob);
     EXPECT_TRUE(ob.buforWezlow.wpisy.empty());
+}
+
+// A reversal that finds no data for the new end node leaves the columns in
+// use empty (the next validation marks the row) and puts "0" into the hidden
+// ones; the user is asked for the data while any of them is in use.
+TEST(Odwracanie, BrakDanychNowegoKoncaPusteKolumnyWidoczne) {
+    struct Przypadek {
+        bool rrw, xy, teren;
+        const char *k14, *k15, *k17;
+        bool pytanie;
+    };
+    for (const Przypadek& c : {Przypadek{false, false, false, "", "", "", true},
+                               Przypadek{true, false, false, "0", "", "", true},
+                               Przypadek{false, true, true, "", "0", "0", true},
+                               Przypadek{true, true, true, "0", "0", "0", false}}) {
+        Obiekt ob;
+        RejestratorKomunikatow k;
+        test::ustawSiec(ob, {{.nr = 1, .S = "A", .E = "B", .qWez = 7, .rzedna = 3, .X = 1, .Y = 2}},
+                        {{.nazwa = "Z", .p = 3}});
+        ob.opcje.CheckBoxrrw = c.rrw;
+        ob.opcje.CheckBoxXY = c.xy;
+        ob.opcje.CheckBoxTeren = c.teren;
+        walidujTabele(ob, k);
+        odswiezRekordyPoczatkowe(ob, false);
+        odwrocWiersz(ob, 1, k);
+        EXPECT_EQ(ob.Grid.tekst(kol::WezelKonc, 1), "A");
+        EXPECT_EQ(ob.Grid.tekst(kol::PoborWez, 1), c.k14);
+        EXPECT_EQ(ob.Grid.tekst(kol::X, 1), c.k15);
+        EXPECT_EQ(ob.Grid.tekst(kol::Y, 1), c.k15);
+        EXPECT_EQ(ob.Grid.tekst(kol::RzednaTe, 1), c.k17);
+        EXPECT_EQ(k.teksty().size(), c.pytanie ? 1u : 0u);
+        // Reversed back, B gets its own data again from the node buffer.
+        odwrocWiersz(ob, 1, k);
+        EXPECT_EQ(ob.Grid.tekst(kol::PoborWez, 1), "7");
+        EXPECT_EQ(ob.Grid.tekst(kol::RzednaTe, 1), "3");
+    }
 }
 
 TEST(AtrybutyWezla, UzupelnianieIRozpowszechnianie) {
