@@ -17,7 +17,7 @@ using CliTest = FolderTestu;
 TEST_F(CliTest, GeneralHelpListsTheCommands) {
     const auto w = uruchom({"--help"});
     EXPECT_EQ(w.kod, 0);
-    for (const char* p : {"calc", "batch", "konwertuj", "Polecenia:"})
+    for (const char* p : {"calc", "batch", "konwertuj", "eksport", "Polecenia:"})
         EXPECT_THAT(w.wyjscie, HasSubstr(p));
 }
 
@@ -30,6 +30,9 @@ TEST_F(CliTest, EachCommandHasItsHelpInPolish) {
         {"calc", {"--katalog", "--metoda", "--mnoznik", "--format", "--wyjscie", "Kod wyjścia"}},
         {"batch", {"PLIK_Wyniki.XML", "PLIK_Wyniki.Log", "czyKonczycPrace", "Kod wyjścia"}},
         {"konwertuj", {"--katalog", "format 123", "Kod wyjścia"}},
+        {"eksport",
+         {"--katalog", "--metoda", "--mnoznik", "--gdo", "--profil", "--wyniki-xml",
+          "Kod wyjścia"}},
     };
     for (const auto& p : przypadki) {
         const auto w = uruchom({p.polecenie, "--help"});
@@ -60,6 +63,15 @@ TEST_F(CliTest, CallErrorsGiveOneLineAndExitTwo) {
         {"konwertuj", sciezka("jest.gaz")},
         {"konwertuj", brak, sciezka("b.xml")},
         {"konwertuj", sciezka("jest.gaz"), sciezka("b.pdf")},
+        {"eksport", sciezka("jest.gaz")},
+        {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--profil", sciezka("b.txt")},
+        {"eksport", sciezka("jest.gaz"), "--gdo="},
+        {"eksport", sciezka("jest.gaz"), "--wyniki-xml"},
+        {"eksport", sciezka("jest.gaz"), "--format", "csv", "--gdo", sciezka("a.txt")},
+        {"eksport", brak, "--gdo", sciezka("a.txt")},
+        {"eksport", "--gdo", sciezka("a.txt")},
+        {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--metoda", "szybka"},
+        {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--katalog", brak},
     };
     for (const auto& args : wywolania) {
         const auto w = uruchom(args);
