@@ -2,6 +2,7 @@
 // writes one of the result files for other programs with the writer the
 // print-choice window uses.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,13 +78,20 @@ int polecenieEksport(const Argumenty& args) {
                                         "--wyniki-xml");
     OpcjeObliczenCli o;
     if (const int kod = sprawdzOpcjeObliczen(kNazwa, r, o); kod != kKodSukces) return kod;
+    // The results never replace the data they come from.
+    const std::string& plik = cele.front().second;
+    for (const std::string* wejscie : {&o.dane, o.katalog ? &*o.katalog : nullptr}) {
+        std::error_code ec;
+        if (wejscie && std::filesystem::equivalent(plik, *wejscie, ec))
+            return bladUzycia(kNazwa, "plik wyników nie może zastąpić pliku wejściowego: " + plik);
+    }
 
     KanalStderr kanal;
     Edytor ed(kanal);
     const auto wynik = wczytajIPolicz(kNazwa, o, ed);
     if (!wynik) return kKodBladWejscia;
     wypiszRaport(ed.ob);
-    const auto& [cel, plik] = cele.front();
+    const Cel cel = cele.front().first;
     const int kod = kodWyniku(*wynik);
     if (kod == kKodPrzerwano) {
         std::fprintf(stderr,

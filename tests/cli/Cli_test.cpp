@@ -15,10 +15,12 @@ using ::testing::HasSubstr;
 using CliTest = FolderTestu;
 
 TEST_F(CliTest, GeneralHelpListsTheCommands) {
-    const auto w = uruchom({"--help"});
-    EXPECT_EQ(w.kod, 0);
-    for (const char* p : {"calc", "batch", "konwertuj", "eksport", "Polecenia:"})
-        EXPECT_THAT(w.wyjscie, HasSubstr(p));
+    for (const char* pomoc : {"--help", "-h", "pomoc", "help"}) {
+        const auto w = uruchom({pomoc});
+        EXPECT_EQ(w.kod, 0) << pomoc;
+        for (const char* p : {"gas", "calc", "batch", "konwertuj", "eksport", "Polecenia:"})
+            EXPECT_THAT(w.wyjscie, HasSubstr(p)) << pomoc;
+    }
 }
 
 TEST_F(CliTest, EachCommandHasItsHelpInPolish) {
@@ -72,6 +74,7 @@ TEST_F(CliTest, CallErrorsGiveOneLineAndExitTwo) {
         {"eksport", "--gdo", sciezka("a.txt")},
         {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--metoda", "szybka"},
         {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--katalog", brak},
+        {"eksport", sciezka("jest.gaz"), "--wyniki-xml", sciezka("jest.gaz")},
     };
     for (const auto& args : wywolania) {
         const auto w = uruchom(args);
