@@ -77,10 +77,12 @@ int polecenieEksport(const Argumenty& args) {
                                         "--wyniki-xml");
     OpcjeObliczenCli o;
     if (const int kod = sprawdzOpcjeObliczen(kNazwa, r, o); kod != kKodSukces) return kod;
-    // The results never replace the data they come from.
     const std::string& plik = cele.front().second;
+    std::error_code ec;
+    if (std::filesystem::is_directory(plik, ec))
+        return bladUzycia(kNazwa, "plik wyników jest folderem: " + plik);
+    // The results never replace the data they come from.
     for (const std::string* wejscie : {&o.dane, o.katalog ? &*o.katalog : nullptr}) {
-        std::error_code ec;
         if (wejscie && std::filesystem::equivalent(plik, *wejscie, ec))
             return bladUzycia(kNazwa, "plik wyników nie może zastąpić pliku wejściowego: " + plik);
     }

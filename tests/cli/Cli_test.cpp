@@ -75,6 +75,7 @@ TEST_F(CliTest, CallErrorsGiveOneLineAndExitTwo) {
         {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--metoda", "szybka"},
         {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--katalog", brak},
         {"eksport", sciezka("jest.gaz"), "--wyniki-xml", sciezka("jest.gaz")},
+        {"eksport", sciezka("jest.gaz"), "--profil", sciezka(".")},
     };
     for (const auto& args : wywolania) {
         const auto w = uruchom(args);
