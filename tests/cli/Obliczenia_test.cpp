@@ -210,14 +210,16 @@ TEST_F(CalcTest, OutputFileAndOptionsChangeTheResult) {
     };
     const auto podwojne =
         uruchom({"calc", dane, "--katalog", katalog, "--format=csv", "--mnoznik", "2"});
-    EXPECT_GT(przeplyw(podwojne.wyjscie), przeplyw(a));  // explicit demands doubled
+    // Only the explicit demands double: 20.2 along row 7, 24.5 and 25 at the
+    // ends of rows 20 and 27, all fed through row 1 (each flow to 2 decimals).
+    EXPECT_NEAR(przeplyw(podwojne.wyjscie) - przeplyw(a), 20.2 + 24.5 + 25, 0.0101);
     const auto uniwersalna =
         uruchom({"calc", dane, "--katalog", katalog, "--format=csv", "--metoda", "uniwersalna"});
     EXPECT_EQ(uniwersalna.kod, 0) << uniwersalna.bledy;
     EXPECT_DOUBLE_EQ(przeplyw(uniwersalna.wyjscie), przeplyw(a));  // same demands
     const auto wzor =
         uruchom({"calc", dane, "--katalog", katalog, "--format=csv", "--metoda=wzor:3"});
-    EXPECT_THAT(wzor.kod, ::testing::AnyOf(0, 1, 3));
+    EXPECT_EQ(wzor.kod, 0) << wzor.bledy;
     EXPECT_NE(wzor.wyjscie, a);
 }
 
