@@ -323,12 +323,11 @@ TEST_F(KonwersjaTest, ConvertedDataCalculateTheSame) {
             ASSERT_EQ(k.kod, 0) << opis << " -> " << cel << "\n" << k.bledy;
             const auto po =
                 uruchom({"calc", sciezka(cel), "--katalog", katalog, "--format", "csv"});
-            EXPECT_NE(po.kod, 2) << opis << " -> " << cel << "\n" << po.bledy;
-            // Written in its own kind, a network calculates exactly as before (each
-            // kind carries a different part of the data: .gaz the fittings and
-            // connections, XML the catalogue).
+            // The same outcome in every kind; written in its own kind, a network
+            // calculates exactly as before (each kind carries a different part of
+            // the data: .gaz the fittings and connections, XML the catalogue).
+            EXPECT_EQ(po.kod, przed.kod) << opis << " -> " << cel << "\n" << po.bledy;
             if (rodzaj(plik) == rodzaj(cel)) {
-                EXPECT_EQ(po.kod, przed.kod) << opis << " -> " << cel;
                 EXPECT_EQ(po.wyjscie, przed.wyjscie) << opis << " -> " << cel;
             }
         }
