@@ -489,7 +489,7 @@ std::vector<std::string> liniePROFIL(const Obiekt& ob, double cisnienieMinimalne
         std::string l = std::to_string(numer) + " " + wPolu(g.tekst(kol::NazwaOdcinka, w), 20) +
                         " " + wPolu(g.tekst(kol::WezelPocz, w), 10) + " " +
                         wPolu(g.tekst(kol::WezelKonc, w), 10);
-        const CisnieniaOdcinka* p =
+        const CisnieniaOdcinka* obl =
             w < static_cast<int>(obliczone.size()) && obliczone[w] ? &*obliczone[w] : nullptr;
         for (int c : {kol::Ppocz, kol::Pkonc}) {
             double v = 0;
@@ -498,7 +498,7 @@ std::vector<std::string> liniePROFIL(const Obiekt& ob, double cisnienieMinimalne
                 l += " " + wPolu(g.tekst(c, w), 10);
                 continue;
             }
-            if (p) v = c == kol::Ppocz ? p->Ppocz : p->Pkonc;
+            if (obl) v = c == kol::Ppocz ? obl->Ppocz : obl->Pkonc;
             l += " " + staly(v, 10, 4);
         }
         linie.push_back(std::move(l));
