@@ -6,6 +6,7 @@ int polecenieGaz(const Argumenty& args);
 int polecenieCalc(const Argumenty& args);
 int polecenieBatch(const Argumenty& args);
 int polecenieKonwertuj(const Argumenty& args);
+int polecenieEksport(const Argumenty& args);
 
 const std::vector<Polecenie>& polecenia() {
     // Each command lives in its own file; add it here.
@@ -14,6 +15,7 @@ const std::vector<Polecenie>& polecenia() {
         {"calc", "obliczenia sieci z pliku danych, tabela wyników na wyjściu", polecenieCalc},
         {"batch", "przebieg wsadowy pliku XML (wyniki i dziennik obok danych)", polecenieBatch},
         {"konwertuj", "zamiana pliku danych na *.gaz/*.gas lub XML", polecenieKonwertuj},
+        {"eksport", "obliczenia sieci i wyniki dla GDO, PROFIL albo w pliku XML", polecenieEksport},
     };
     return lista;
 }

@@ -3,13 +3,15 @@
 #include <optional>
 #include <string>
 
-#include "cli/Polecenia.h"
+#include "cli/Opcje.h"
 #include "engine/Gaz.h"
 #include "model/Liczby.h"
 
 namespace kelmor::cli {
 
 namespace {
+
+constexpr const char* kNazwa = "gas";
 
 void pomocGaz() {
     std::printf(
@@ -22,53 +24,44 @@ void pomocGaz() {
         "  --p     ciśnienie bezwzględne, kPa (do 12000)\n"
         "  --co2   udział molowy CO2, 0..1 (domyślnie 0)\n"
         "  --h2    udział molowy H2, 0..1 (domyślnie 0; CO = 0.0964 x H2)\n\n"
+        "Opcje przyjmują też postać --opcja=WARTOŚĆ.\n"
         "Wypisuje wiersze: Z, Zn, rho (kg/m3), mu (Pa s), 17 cyfr znaczących.\n"
         "Kod wyjścia: 0 - wynik, 1 - dane poza zakresem metody, 2 - błędne wywołanie.\n");
-}
-
-int bladWywolania(const std::string& tekst) {
-    std::fprintf(stderr, "kelmor-cli gas: %s\n", tekst.c_str());
-    return 2;
 }
 
 }  // namespace
 
 int polecenieGaz(const Argumenty& args) {
+    const RozbiorArgumentow r = rozbierz(args, {"--hs", "--d", "--t", "--p", "--co2", "--h2"});
+    if (r.pomoc) {
+        pomocGaz();
+        return kKodSukces;
+    }
+    if (!r.blad.empty()) return bladUzycia(kNazwa, r.blad + " (zob. kelmor-cli gas --help)");
+    if (!r.pozycyjne.empty()) return bladUzycia(kNazwa, "nadmiarowy argument: " + r.pozycyjne[0]);
     std::optional<double> hs, d, t, p;
     double co2 = 0, h2 = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            pomocGaz();
-            return 0;
-        }
-        double* cel = nullptr;
-        std::optional<double>* celOpc = nullptr;
-        if (a == "--hs")
-            celOpc = &hs;
-        else if (a == "--d")
-            celOpc = &d;
-        else if (a == "--t")
-            celOpc = &t;
-        else if (a == "--p")
-            celOpc = &p;
-        else if (a == "--co2")
-            cel = &co2;
-        else if (a == "--h2")
-            cel = &h2;
-        else
-            return bladWywolania("nieznana opcja: " + a + " (zob. kelmor-cli gas --help)");
-        if (i + 1 >= args.size()) return bladWywolania("brak wartości opcji " + a);
-        const std::string& tekst = args[++i];
-        const std::optional<double> v = naLiczbe(tekst);
-        if (!v) return bladWywolania("niepoprawna liczba w opcji " + a + ": " + tekst);
-        if (cel) *cel = *v;
-        if (celOpc) *celOpc = *v;
-    }
-    const std::pair<const char*, const std::optional<double>*> wymagane[] = {
+    const std::pair<const char*, std::optional<double>*> wymagane[] = {
         {"--hs", &hs}, {"--d", &d}, {"--t", &t}, {"--p", &p}};
+    const std::pair<const char*, double*> dowolne[] = {{"--co2", &co2}, {"--h2", &h2}};
+    auto liczba = [&r](const char* nazwa, std::optional<double>& v) {
+        const auto it = r.opcje.find(nazwa);
+        if (it == r.opcje.end()) return true;
+        v = naLiczbe(it->second);
+        return v.has_value();
+    };
     for (const auto& [nazwa, v] : wymagane) {
-        if (!*v) return bladWywolania(std::string("brak wymaganej opcji ") + nazwa);
+        if (!liczba(nazwa, *v))
+            return bladUzycia(kNazwa, std::string("niepoprawna liczba w opcji ") + nazwa + ": " +
+                                          r.opcje.at(nazwa));
+        if (!*v) return bladUzycia(kNazwa, std::string("brak wymaganej opcji ") + nazwa);
+    }
+    for (const auto& [nazwa, cel] : dowolne) {
+        std::optional<double> v;
+        if (!liczba(nazwa, v))
+            return bladUzycia(kNazwa, std::string("niepoprawna liczba w opcji ") + nazwa + ": " +
+                                          r.opcje.at(nazwa));
+        if (v) *cel = *v;
     }
 
     const WlasnosciGazu gaz(*hs, *d, *t, co2, h2);

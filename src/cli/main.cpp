@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string pierwszy = argv[1];
-    if (pierwszy == "--help" || pierwszy == "-h" || pierwszy == "pomoc") {
+    if (pierwszy == "--help" || pierwszy == "-h" || pierwszy == "pomoc" || pierwszy == "help") {
         pomoc();
         return 0;
     }

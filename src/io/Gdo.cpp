@@ -60,6 +60,14 @@ std::string zeZnakiem(const std::optional<double>& v, int znak) {
     return v ? formatOgolny(*v * znak, 8) : std::string();
 }
 
+bool jestZrodlem(const Obiekt& ob, const std::string& wezel) {
+    const std::string n = nazwaWezla(wezel);
+    if (n.empty()) return false;
+    for (int r = 1; r < ob.ZrodlaGrid.liczbaWierszy(); ++r)
+        if (nazwaWezla(ob.ZrodlaGrid.tekst(kol::NazwaZrodla, r)) == n) return true;
+    return false;
+}
+
 }  // namespace
 
 bool daneDlaGDO(const Obiekt& ob) {
@@ -83,24 +91,34 @@ bool linieGDO(const Obiekt& ob, KanalKomunikatow& k, std::vector<std::string>& l
         }
         const auto* kier = g.rekordTypu<TkierunekOdcinka>(kol::NazwaOdcinka, w);
         const int znak = kier ? kier->znak : 1;
+        const bool prosto = znak == 1;
+        // GDO's start and end of the segment: the row's own ends, exchanged
+        // when the row has been reversed.
+        const std::string pocz = prosto ? t(kol::WezelPocz) : t(kol::WezelKonc);
+        const std::string konc = prosto ? t(kol::WezelKonc) : t(kol::WezelPocz);
+        // The node identifiers stay in the records the data file filled, on
+        // GDO's side: a reversal swaps the names and the node attributes but
+        // not them.
         const auto* nwp = g.rekordTypu<TdaneNWP>(kol::WezelPocz, w);
         const auto* nwk = g.rekordTypu<TdodatkoweDaneNWK>(kol::WezelKonc, w);
         const std::string idP = nwp ? nwp->IdentyfikatorWezla : "";
-        const std::string zrP = std::to_string(nwp ? nwp->WezelZrodlowy : 0);
         const std::string idK = nwk ? nwk->IdentyfikatorWezla : "";
-        const std::string zrK = std::to_string(nwk ? nwk->WezelZrodlowy : 0);
+        // A node is a source when the sources table names it (as the data
+        // file's reader decides it), so the mark follows the name whatever
+        // happened to the row since.
+        const std::string zrP = jestZrodlem(ob, pocz) ? "1" : "0";
+        const std::string zrK = jestZrodlem(ob, konc) ? "1" : "0";
         const std::string poborP = formatOgolny(nwp ? nwp->pobor : 0.0, 8);
         std::vector<std::string> p;
         p.reserve(25);
-        const bool prosto = znak == 1;
         p.push_back(t(kol::NumerOdcinka));
         p.push_back(t(kol::NazwaOdcinka));
-        p.push_back(prosto ? t(kol::WezelPocz) : t(kol::WezelKonc));
-        p.push_back(prosto ? idP : idK);
-        p.push_back(prosto ? zrP : zrK);
-        p.push_back(prosto ? t(kol::WezelKonc) : t(kol::WezelPocz));
-        p.push_back(prosto ? idK : idP);
-        p.push_back(prosto ? zrK : zrP);
+        p.push_back(pocz);
+        p.push_back(idP);
+        p.push_back(zrP);
+        p.push_back(konc);
+        p.push_back(idK);
+        p.push_back(zrK);
         p.push_back(t(kol::SrednicaNomin));
         for (int c = kol::LiczbaOdbiorCeleKom; c <= kol::JednostGrzanie; ++c) p.push_back(t(c));
         p.push_back(t(kol::PoborOdc));

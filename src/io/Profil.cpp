@@ -475,7 +475,8 @@ std::string staly(double v, int w, int d) {
 }  // namespace
 
 std::vector<std::string> liniePROFIL(const Obiekt& ob, double cisnienieMinimalne,
-                                     double cisnienieMaksymalne, KanalKomunikatow& k) {
+                                     double cisnienieMaksymalne, KanalKomunikatow& k,
+                                     const CisnieniaOdcinkow& obliczone) {
     const Parametry& p = ob.parametry;
     const Tabela& g = ob.Grid;
     std::vector<std::string> linie;
@@ -488,13 +489,17 @@ std::vector<std::string> liniePROFIL(const Obiekt& ob, double cisnienieMinimalne
         std::string l = std::to_string(numer) + " " + wPolu(g.tekst(kol::NazwaOdcinka, w), 20) +
                         " " + wPolu(g.tekst(kol::WezelPocz, w), 10) + " " +
                         wPolu(g.tekst(kol::WezelKonc, w), 10);
+        const CisnieniaOdcinka* obl =
+            w < static_cast<int>(obliczone.size()) && obliczone[w] ? &*obliczone[w] : nullptr;
         for (int c : {kol::Ppocz, kol::Pkonc}) {
             double v = 0;
             // A pressure that is not a number ("????") stays as it is.
-            if (parsujRzeczywista(k, g.tekst(c, w), v))
-                l += " " + staly(v, 10, 4);
-            else
+            if (!parsujRzeczywista(k, g.tekst(c, w), v)) {
                 l += " " + wPolu(g.tekst(c, w), 10);
+                continue;
+            }
+            if (obl) v = c == kol::Ppocz ? obl->Ppocz : obl->Pkonc;
+            l += " " + staly(v, 10, 4);
         }
         linie.push_back(std::move(l));
     }
@@ -502,9 +507,10 @@ std::vector<std::string> liniePROFIL(const Obiekt& ob, double cisnienieMinimalne
 }
 
 bool ZapiszWynikiPROFIL(const Obiekt& ob, const std::string& sciezka, double cisnienieMinimalne,
-                        double cisnienieMaksymalne, KanalKomunikatow& k) {
-    return zapiszLinieWymiany(k, sciezka,
-                              liniePROFIL(ob, cisnienieMinimalne, cisnienieMaksymalne, k));
+                        double cisnienieMaksymalne, KanalKomunikatow& k,
+                        const CisnieniaOdcinkow& obliczone) {
+    return zapiszLinieWymiany(
+        k, sciezka, liniePROFIL(ob, cisnienieMinimalne, cisnienieMaksymalne, k, obliczone));
 }
 
 }  // namespace kelmor

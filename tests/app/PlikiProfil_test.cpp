@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "SiecTestowa.h"
+#include "app/Przygotowanie.h"
 #include "io/SiecWymiany.h"
+#include "model/Liczby.h"
 
 using namespace kelmor;
 using namespace wymiana;
@@ -102,6 +107,79 @@ TEST(PlikiProfil, ExportCommandConfirmsTheFile) {
     EXPECT_EQ(przygotujEksportPROFIL(ed).nazwaPliku, p);
     EXPECT_EQ(k.teksty(), (std::vector<std::string>{"Wyniki zostały zapisane w pliku " + p}));
     EXPECT_EQ(bajty(p).substr(0, 38), "    1.8000     2.2000     1.8000 kPa\r\n");
+}
+
+namespace {
+
+// The lines of a file split into their blank-separated fields.
+std::vector<std::vector<std::string>> polaLinii(const std::string& tekst) {
+    std::vector<std::vector<std::string>> r;
+    std::istringstream in(tekst);
+    for (std::string l; std::getline(in, l);) {
+        std::istringstream pl(l);
+        r.emplace_back();
+        for (std::string p; pl >> p;) r.back().push_back(p);
+    }
+    return r;
+}
+
+double liczba(const std::string& t) {
+    const auto v = naLiczbe(t);
+    EXPECT_TRUE(v) << t;
+    return v.value_or(-1e9);
+}
+
+}  // namespace
+
+TEST(PlikiProfil, ExportWritesTheCalculatedPressuresInEveryUnit) {
+    // A branched network at 3 kPa over uneven ground, calculated once in kPa
+    // and once in MPa (the same gas and pressures, 1 MPa = 1000 kPa).
+    auto policz = [](int jednostka, double mnoznik, const std::string& plik) {
+        RejestratorKomunikatow k;
+        Edytor ed(k);
+        test::siecRozgaleziona(ed.ob);
+        Obiekt& ob = ed.ob;
+        ob.parametry.ustawJednostke(jednostka);
+        ob.parametry.PminDop = 2 / mnoznik;
+        ob.ZrodlaGrid.ustawTekst(kol::Pzrodla, 1, formatOgolny(3 / mnoznik, 8));
+        ob.ZrodlaGrid.ustawTekst(kol::RzednaTeZrodla, 1, "100");
+        const char* rzedne[] = {"110", "95", "120"};
+        for (int w = 1; w <= 3; ++w) ob.Grid.ustawTekst(kol::RzednaTe, w, rzedne[w - 1]);
+        ob.Grid.ustawTekst(kol::PoborWez, 2, "12");
+        ob.Grid.ustawTekst(kol::PoborWez, 3, "9");
+        przygotujObliczenia(ed);
+        EXPECT_EQ(wykonajObliczenia(ed, false), RodzajWyniku::Koniec) << ob.LaRaport2;
+        EXPECT_TRUE(eksportujPROFIL(ed, plik));
+        std::vector<std::pair<std::string, std::string>> komorki;
+        for (int w = 1; w <= 3; ++w)
+            komorki.emplace_back(ob.Grid.tekst(kol::Ppocz, w), ob.Grid.tekst(kol::Pkonc, w));
+        return std::make_pair(polaLinii(bajty(plik)), komorki);
+    };
+    Folder f;
+    const auto [kPa, komorkiKPa] = policz(2, 1, f.plik("kpa.txt"));
+    const auto [MPa, komorkiMPa] = policz(4, 1000, f.plik("mpa.txt"));
+    ASSERT_EQ(kPa.size(), 4u);
+    ASSERT_EQ(MPa.size(), 4u);
+    // Header: the source pressure is the highest, PminDop the third value.
+    EXPECT_EQ(kPa[0], (std::vector<std::string>{"2.0000", "3.0000", "2.0000", "kPa"}));
+    EXPECT_EQ(MPa[0], (std::vector<std::string>{"0.0020", "0.0030", "0.0020", "MPa"}));
+    for (std::size_t w = 1; w <= 3; ++w) {
+        // The rows have no names: number, start, end, two pressures.
+        ASSERT_EQ(kPa[w].size(), 5u);
+        ASSERT_EQ(MPa[w].size(), 5u);
+        for (std::size_t p : {3u, 4u}) {
+            const double a = liczba(kPa[w][p]);
+            // Four decimals that round to the two of the result cells, which
+            // the calculation corrected for the terrain ...
+            const std::string& komorka =
+                p == 3 ? komorkiKPa[w - 1].first : komorkiKPa[w - 1].second;
+            EXPECT_NEAR(a, liczba(komorka), 0.005 + 1e-9) << w << " " << p;
+            // ... and the same pressure in MPa, to the 0.0001 MPa the file shows.
+            EXPECT_NEAR(liczba(MPa[w][p]) * 1000, a, 0.05 + 1e-6) << w << " " << p;
+        }
+    }
+    // The cells in MPa hold too few decimals to tell these pressures apart.
+    EXPECT_EQ(komorkiMPa[0].first, "0.00");
 }
 
 TEST(PlikiProfil, GdoExportCommand) {

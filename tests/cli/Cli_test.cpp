@@ -15,10 +15,12 @@ using ::testing::HasSubstr;
 using CliTest = FolderTestu;
 
 TEST_F(CliTest, GeneralHelpListsTheCommands) {
-    const auto w = uruchom({"--help"});
-    EXPECT_EQ(w.kod, 0);
-    for (const char* p : {"calc", "batch", "konwertuj", "Polecenia:"})
-        EXPECT_THAT(w.wyjscie, HasSubstr(p));
+    for (const char* pomoc : {"--help", "-h", "pomoc", "help"}) {
+        const auto w = uruchom({pomoc});
+        EXPECT_EQ(w.kod, 0) << pomoc;
+        for (const char* p : {"gas", "calc", "batch", "konwertuj", "eksport", "Polecenia:"})
+            EXPECT_THAT(w.wyjscie, HasSubstr(p)) << pomoc;
+    }
 }
 
 TEST_F(CliTest, EachCommandHasItsHelpInPolish) {
@@ -30,6 +32,9 @@ TEST_F(CliTest, EachCommandHasItsHelpInPolish) {
         {"calc", {"--katalog", "--metoda", "--mnoznik", "--format", "--wyjscie", "Kod wyjścia"}},
         {"batch", {"PLIK_Wyniki.XML", "PLIK_Wyniki.Log", "czyKonczycPrace", "Kod wyjścia"}},
         {"konwertuj", {"--katalog", "format 123", "Kod wyjścia"}},
+        {"eksport",
+         {"--katalog", "--metoda", "--mnoznik", "--gdo", "--profil", "--wyniki-xml",
+          "Kod wyjścia"}},
     };
     for (const auto& p : przypadki) {
         const auto w = uruchom({p.polecenie, "--help"});
@@ -60,6 +65,17 @@ TEST_F(CliTest, CallErrorsGiveOneLineAndExitTwo) {
         {"konwertuj", sciezka("jest.gaz")},
         {"konwertuj", brak, sciezka("b.xml")},
         {"konwertuj", sciezka("jest.gaz"), sciezka("b.pdf")},
+        {"eksport", sciezka("jest.gaz")},
+        {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--profil", sciezka("b.txt")},
+        {"eksport", sciezka("jest.gaz"), "--gdo="},
+        {"eksport", sciezka("jest.gaz"), "--wyniki-xml"},
+        {"eksport", sciezka("jest.gaz"), "--format", "csv", "--gdo", sciezka("a.txt")},
+        {"eksport", brak, "--gdo", sciezka("a.txt")},
+        {"eksport", "--gdo", sciezka("a.txt")},
+        {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--metoda", "szybka"},
+        {"eksport", sciezka("jest.gaz"), "--gdo", sciezka("a.txt"), "--katalog", brak},
+        {"eksport", sciezka("jest.gaz"), "--wyniki-xml", sciezka("jest.gaz")},
+        {"eksport", sciezka("jest.gaz"), "--profil", sciezka(".")},
     };
     for (const auto& args : wywolania) {
         const auto w = uruchom(args);

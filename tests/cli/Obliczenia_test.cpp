@@ -2,12 +2,18 @@
 // examples and small networks written for the outcomes.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "Uruchomienie.h"
+#include "app/PlikiBezOkna.h"
 #include "app/SiecTestowa.h"
 #include "io/DaneXML.h"
 #include "model/Liczby.h"
+#include "model/Rekordy.h"
+#include "model/Tekst.h"
 
 namespace kelmor {
 namespace {
@@ -55,36 +61,93 @@ void zapiszXml(const Obiekt& ob, const std::string& sciezka) {
     ASSERT_TRUE(ZapiszDaneXML(ob, sciezka, k));
 }
 
+// The examples and what the calculation with the bundled catalogue gives:
+// the exit code and, when there are results, the design flow of the one
+// segment that leaves the source.
+struct Przyklad {
+    const char* plik;
+    int kod;
+    int wierszZrodla;  // row of the segment leaving the source; 0 without results
+};
+const Przyklad kOczekiwane[] = {
+    {"gdo.gaz", 0, 1},     {"osiedle.gaz", 0, 1},
+    {"osiedle.xml", 0, 1}, {"siec.pro", 1, 0},  // PROFIL brings no sources
+    {"stary.gas", 0, 1},   {"taryfy.gaz", 0, 1},
+};
+
+// The design flow leaving a single source, by hand from the tables: every
+// consumer counts whole in every segment upstream of its own and half in its
+// own, so the source's segment carries all consumers but half of its own.
+// Household (and tariff W-1, W-2) and heating (W-3, W-4) flows are scaled by
+// the simultaneity coefficient of the whole count, explicit demands by the
+// multiplier.
+double przeplywZeZrodla(const Obiekt& ob, int wierszZrodla) {
+    const Parametry& p = ob.parametry;
+    const int u = p.urbanizacja;
+    const double fK = u == 1 ? 1.15 : u == 2 ? 1.25 : 1.33;
+    const double fH = u == 1 ? 1.8 : u == 2 ? 1.9 : 2.1;
+    auto phiK = [u](double n) {
+        if (n <= 1) return 1.0;
+        return u == 1 ? 0.975 / std::pow(n, 0.575) + 0.025 * std::pow(n, 0.03)
+                      : 0.97 / std::pow(n, 0.57) + 0.03 * std::pow(n, u == 2 ? 0.02 : 0.025);
+    };
+    auto phiH = [u](double n) {
+        if (n <= 1) return 1.0;
+        const double a = u == 1 ? 0.8 : u == 2 ? 0.77 : 0.75;
+        const double b = u == 1 ? 0.4 : u == 2 ? 0.37 : 0.35;
+        return a / std::pow(n, b) + (1 - a);
+    };
+    const Tabela& g = ob.Grid;
+    auto liczba = [&](int c, int w) { return naLiczbe(g.tekst(c, w)).value_or(0); };
+    double nK = 0, nH = 0, sK = 0, sH = 0, inny = 0;
+    std::map<std::string, double> wezly;
+    for (int w = 1; w < g.liczbaWierszy(); ++w) {
+        const auto* wyc = g.rekordTypu<TWycof>(kol::NumerOdcinka, w);
+        if (wyc && wyc->wycofany) continue;
+        double k, qk, h, qh;
+        if (p.sposoby == 0) {
+            k = liczba(8, w), qk = k * liczba(9, w), h = liczba(10, w), qh = h * liczba(11, w);
+        } else {
+            k = liczba(8, w) + liczba(9, w);
+            qk = liczba(8, w) * p.Q1W[0] + liczba(9, w) * p.Q1W[1];
+            h = liczba(10, w) + liczba(11, w);
+            qh = liczba(10, w) * p.Q1W[2] + liczba(11, w) * p.Q1W[3];
+        }
+        const bool handel = przytnij(g.tekst(kol::Sklepy, w)) == "jest";
+        const double czesc = w == wierszZrodla ? 0.5 : 1;
+        nK += k;
+        nH += h;
+        sK += czesc * (handel ? fK : 1) * qk;
+        sH += czesc * (handel ? fH : 1) * qh;
+        inny += czesc * liczba(kol::PoborOdc, w) * p.mnoznik;
+        wezly[przytnij(g.tekst(kol::WezelKonc, w))] = liczba(kol::PoborWez, w) * p.mnoznik;
+    }
+    for (const auto& [nazwa, pobor] : wezly) inny += pobor;
+    return phiK(nK) * sK + phiH(nH) * sH + inny;
+}
+
 using CalcTest = FolderTestu;
 
 TEST_F(CalcTest, EveryExampleInEveryFormat) {
     const std::string katalog = (kPrzyklady / "rury.rur").string();
-    const auto dane = przykladoweDane();
-    ASSERT_GE(dane.size(), 2u);
-    for (const auto& plik : dane) {
+    // Every bundled example has its expectation.
+    std::set<std::string> nazwy;
+    for (const auto& plik : przykladoweDane()) nazwy.insert(plik.filename().string());
+    std::set<std::string> oczekiwane;
+    for (const auto& p : kOczekiwane) oczekiwane.insert(p.plik);
+    EXPECT_EQ(nazwy, oczekiwane);
+    for (const auto& przyklad : kOczekiwane) {
+        const fs::path plik = kPrzyklady / przyklad.plik;
         for (const std::string format : {"tabela", "csv", "xml"}) {
             const std::string opis = plik.filename().string() + " " + format;
             const auto w =
                 uruchom({"calc", plik.string(), "--katalog", katalog, "--format", format});
+            ASSERT_EQ(w.kod, przyklad.kod) << opis << "\n" << w.bledy;
             // The exit code agrees with the report on stderr.
-            switch (w.kod) {
-                case 0:
-                    EXPECT_THAT(w.bledy, HasSubstr("Koniec obliczeń\n")) << opis;
-                    break;
-                case 3:
-                    EXPECT_THAT(w.bledy, HasSubstr("Nie uzyskano wymaganej dokładności obliczeń."))
-                        << opis;
-                    break;
-                case 1:
-                    EXPECT_THAT(w.bledy,
-                                ::testing::AnyOf(HasSubstr("Przerwano na etapie"),
-                                                 HasSubstr("Obliczenia nie zostały zakończone.")))
-                        << opis;
-                    break;
-                default:
-                    ADD_FAILURE() << opis << ": exit " << w.kod << "\n" << w.bledy;
-            }
-            const bool wyniki = w.kod == 0 || w.kod == 3;
+            EXPECT_THAT(w.bledy, HasSubstr(w.kod == 0 ? "Koniec obliczeń\n"
+                                                      : "Obliczenia nie zostały zakończone."))
+                << opis;
+            const bool wyniki = w.kod == 0;
             const auto l = linie(w.wyjscie);
             ASSERT_GE(l.size(), 2u) << opis;
             if (format == "csv") {
@@ -92,6 +155,16 @@ TEST_F(CalcTest, EveryExampleInEveryFormat) {
                 EXPECT_EQ(kolumny, wyniki ? 28u : 19u) << opis;
                 for (std::size_t i = 1; i < l.size(); ++i)
                     EXPECT_EQ(pola(l[i]).size(), kolumny) << opis << " line " << i;
+                if (!wyniki) continue;
+                // The source's design flow, by hand. Consumer counts split where
+                // loops close are rounded to whole consumers, which moves the
+                // simultaneity coefficients a little (0.04 % in osiedle).
+                RejestratorKomunikatow k;
+                Edytor ed(k);
+                ASSERT_TRUE(czytajDane(ed, plik.string(), rodzajPliku(plik.string())));
+                const double q =
+                    naLiczbe(pola(l.at(przyklad.wierszZrodla)).at(kol::Qoblicz - 1)).value_or(0);
+                EXPECT_NEAR(q, przeplywZeZrodla(ed.ob, przyklad.wierszZrodla), 0.002 * q) << opis;
             } else if (format == "xml") {
                 EXPECT_EQ(l[0].rfind("<?xml version=\"1.0\" encoding=\"windows-1250\"?>", 0), 0u)
                     << opis;
@@ -137,14 +210,16 @@ TEST_F(CalcTest, OutputFileAndOptionsChangeTheResult) {
     };
     const auto podwojne =
         uruchom({"calc", dane, "--katalog", katalog, "--format=csv", "--mnoznik", "2"});
-    EXPECT_GT(przeplyw(podwojne.wyjscie), przeplyw(a));  // explicit demands doubled
+    // Only the explicit demands double: 20.2 along row 7, 24.5 and 25 at the
+    // ends of rows 20 and 27, all fed through row 1 (each flow to 2 decimals).
+    EXPECT_NEAR(przeplyw(podwojne.wyjscie) - przeplyw(a), 20.2 + 24.5 + 25, 0.0101);
     const auto uniwersalna =
         uruchom({"calc", dane, "--katalog", katalog, "--format=csv", "--metoda", "uniwersalna"});
     EXPECT_EQ(uniwersalna.kod, 0) << uniwersalna.bledy;
     EXPECT_DOUBLE_EQ(przeplyw(uniwersalna.wyjscie), przeplyw(a));  // same demands
     const auto wzor =
         uruchom({"calc", dane, "--katalog", katalog, "--format=csv", "--metoda=wzor:3"});
-    EXPECT_THAT(wzor.kod, ::testing::AnyOf(0, 1, 3));
+    EXPECT_EQ(wzor.kod, 0) << wzor.bledy;
     EXPECT_NE(wzor.wyjscie, a);
 }
 
@@ -247,12 +322,11 @@ TEST_F(KonwersjaTest, ConvertedDataCalculateTheSame) {
             ASSERT_EQ(k.kod, 0) << opis << " -> " << cel << "\n" << k.bledy;
             const auto po =
                 uruchom({"calc", sciezka(cel), "--katalog", katalog, "--format", "csv"});
-            EXPECT_NE(po.kod, 2) << opis << " -> " << cel << "\n" << po.bledy;
-            // Written in its own kind, a network calculates exactly as before (each
-            // kind carries a different part of the data: .gaz the fittings and
-            // connections, XML the catalogue).
+            // The same outcome in every kind; written in its own kind, a network
+            // calculates exactly as before (each kind carries a different part of
+            // the data: .gaz the fittings and connections, XML the catalogue).
+            EXPECT_EQ(po.kod, przed.kod) << opis << " -> " << cel << "\n" << po.bledy;
             if (rodzaj(plik) == rodzaj(cel)) {
-                EXPECT_EQ(po.kod, przed.kod) << opis << " -> " << cel;
                 EXPECT_EQ(po.wyjscie, przed.wyjscie) << opis << " -> " << cel;
             }
         }

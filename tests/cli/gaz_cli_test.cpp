@@ -66,6 +66,14 @@ TEST(KelmorCliGas, GazPierwszyNormyPrzy60Bar) {
     EXPECT_GE(w.wyjscie.find('\n') - 2, 17u);  // "0." + at least 16 more digits
 }
 
+TEST(KelmorCliGas, OpcjeZeZnakiemRownosci) {
+    // The other commands take "--opcja=WARTOŚĆ" too; a negative value follows either form.
+    const Wynik a = uruchom("--hs 40.66 --d 0.581 --t -3.15 --p 6000 --co2 0.006");
+    const Wynik b = uruchom("--hs=40.66 --d=0.581 --t=-3.15 --p 6000 --co2=0.006");
+    ASSERT_EQ(b.kod, 0) << b.bledy;
+    EXPECT_EQ(b.wyjscie, a.wyjscie);
+}
+
 TEST(KelmorCliGas, DanePozaZakresem) {
     const Wynik w = uruchom("--hs 40 --d 0.5 --t 10 --p 500");
     EXPECT_EQ(w.kod, 1);
@@ -76,7 +84,8 @@ TEST(KelmorCliGas, DanePozaZakresem) {
 
 TEST(KelmorCliGas, BledyWywolania) {
     for (const char* a : {"--hs 40 --d 0.6 --t 10", "--hs 40 --d 0.6 --t 10 --p 500 --x 1",
-                          "--hs abc --d 0.6 --t 10 --p 500", "--hs 40 --d 0.6 --t 10 --p"}) {
+                          "--hs abc --d 0.6 --t 10 --p 500", "--hs 40 --d 0.6 --t 10 --p",
+                          "--hs 40 --d 0.6 --t 10 --p 500 600", "--hs=40 --d=0.6 --t=10 --p=x"}) {
         const Wynik w = uruchom(a);
         EXPECT_EQ(w.kod, 2) << a;
         EXPECT_TRUE(w.wyjscie.empty()) << a;

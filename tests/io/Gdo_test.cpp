@@ -9,9 +9,13 @@ using namespace wymiana;
 
 namespace {
 
-// Three rows as GDO prepared them and the calculation left them: row 2 was
-// reversed (sign -1), row 3 is withdrawn and has no results.
+// Three rows as GDO prepared them and the calculation left them: row 2, in
+// GDO A -> B, was reversed (sign -1; the reversal swaps the names and the
+// node attributes, the identifiers stay in their records), row 3 is withdrawn
+// and has no results.
 void zbudujWynikiGDO(Obiekt& ob) {
+    ob.ZrodlaGrid.ustawTekst(kol::NazwaZrodla, 1, "S1");
+    ob.ZrodlaGrid.ustawTekst(kol::Pzrodla, 1, "2.5");
     Tabela& g = ob.Grid;
     g.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     g.ustawLiczbeWierszy(4);
@@ -31,9 +35,9 @@ void zbudujWynikiGDO(Obiekt& ob) {
     p1.WezelZrodlowy = 1;
     g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, 1).IdentyfikatorWezla = "G-A";
     auto& p2 = g.zapewnijRekord<TdaneNWP>(kol::WezelPocz, 2);
-    p2.IdentyfikatorWezla = "G-B";
-    p2.pobor = 1.25;
-    g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, 2).IdentyfikatorWezla = "G-A";
+    p2.IdentyfikatorWezla = "G-A";
+    p2.pobor = 1.25;  // B's demand, moved here by the reversal
+    g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, 2).IdentyfikatorWezla = "G-B";
     g.zapewnijRekord<TkierunekOdcinka>(kol::NazwaOdcinka, 1).identyfikator = "S1-A";
     auto& k2 = g.zapewnijRekord<TkierunekOdcinka>(kol::NazwaOdcinka, 2);
     k2.identyfikator = "A-B";
@@ -64,6 +68,31 @@ TEST(Gdo, ReversedRowSwapsEndsAndNegatesFlowAndLoss) {
     ASSERT_EQ(linie.size(), 4u);
     EXPECT_NE(linie[2].find("\tA\tG-A\t0\tB\tG-B\t0\t"), std::string::npos);
     EXPECT_NE(linie[2].find("\t-12.5\t1.2\t1.1\t2.31\t2\t-0.31\t"), std::string::npos);
+}
+
+TEST(Gdo, IdentifiersAndSourceMarksStayWithTheirNodes) {
+    // Row read from GDO as S1 -> A, then reversed: the table shows A -> S1 and
+    // the identifiers stay in the records the reader filled.
+    Obiekt ob;
+    zbudujWynikiGDO(ob);
+    Tabela& g = ob.Grid;
+    g.ustawTekst(kol::WezelPocz, 1, "A");
+    g.ustawTekst(kol::WezelKonc, 1, "S1");
+    g.zapewnijRekord<TkierunekOdcinka>(kol::NazwaOdcinka, 1).znak = -1;
+    // Source marks as a .gaz file written after the reversal and read again
+    // leaves them (by the names as they then stand): the mark follows the name.
+    g.zapewnijRekord<TdaneNWP>(kol::WezelPocz, 1).WezelZrodlowy = 0;
+    g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, 1).WezelZrodlowy = 1;
+    RejestratorKomunikatow k;
+    std::vector<std::string> linie;
+    ASSERT_TRUE(linieGDO(ob, k, linie));
+    EXPECT_EQ(linie[1].substr(0, linie[1].find("\tde110")), "1\tGłówna\tS1\tG-S1\t1\tA\tG-A\t0");
+    // Twice reversed: back to the reader's sides.
+    g.ustawTekst(kol::WezelPocz, 1, "S1");
+    g.ustawTekst(kol::WezelKonc, 1, "A");
+    g.zapewnijRekord<TkierunekOdcinka>(kol::NazwaOdcinka, 1).znak = 1;
+    ASSERT_TRUE(linieGDO(ob, k, linie));
+    EXPECT_EQ(linie[1].substr(0, linie[1].find("\tde110")), "1\tGłówna\tS1\tG-S1\t1\tA\tG-A\t0");
 }
 
 TEST(Gdo, DataWithoutDirectionRecordsAreNotFromGdo) {
