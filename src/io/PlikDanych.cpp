@@ -464,7 +464,7 @@ bool czytajOdcinek122(Czytnik& cz, OdcinekPliku& b, int w) {
 
 // A precise coordinate: a field of 16 characters holding a number.
 bool czytajPoleDokladne(Czytnik& cz, double& v) {
-    return liczba(przytnij(cz.znaki(16)), v);
+    return liczba(cz.znaki(16), v);  // blanks around the number are skipped
 }
 
 // Format 123, lines c, d and e: direction, start node, end node.
@@ -595,8 +595,9 @@ bool czytajOdcinek(Czytnik& cz, DanePliku& d, OdcinekPliku& b, bool pierwszy, Ka
 
 // Segment blocks and route lines up to the end of the file.
 bool czytajOdcinki(Czytnik& cz, DanePliku& d, KanalKomunikatow& k) {
-    // A block takes at least one line: a cheap bound for the reservation.
-    d.odcinki.reserve(std::min<std::size_t>(cz.pozostaleLinie(), 1 << 16));
+    // Lines a block takes at least, by format: a bound for the reservation.
+    const std::size_t linieBloku = d.najstarszy ? 1 : d.numer == 123 ? 7 : d.numer >= 121 ? 3 : 2;
+    d.odcinki.reserve(cz.pozostaleLinie() / linieBloku + 1);
     bool pierwszy = true;
     while (!cz.tylkoBialeDoKonca()) {
         int numer = 0;
