@@ -38,23 +38,12 @@ RodzajPliku rodzajPliku(const std::string& sciezka) {
 
 bool czytajDane(Edytor& ed, const std::string& sciezka, RodzajPliku rodzaj) {
     switch (rodzaj) {
-        case RodzajPliku::Gaz: {
+        case RodzajPliku::Gaz:
             ed.SciezkaDanych = sciezka;
-            bool zmieniono = false;
-            const bool ok = CzytajPlikDanych(ed.ob, ed.kanal, sciezka, &zmieniono);
-            if (ok || zmieniono) {
-                // Whatever was taken is new data: results and analysis go.
-                ed.ob.ListBoxAnalizaDanych.clear();
-                ed.ob.ustawPotrzebnaAnaliza();
-                ed.wyczyscWyniki();
-                ed.ob.DaneZmienione = !ok;
-            }
-            if (ok) {
-                ed.ustawTytulPliku(sciezka);
-                ed.okno.aktywna = Zakladka::Cisn;
-            }
-            return ok;
-        }
+            // A read that fails leaves the document as it was.
+            if (!CzytajPlikDanych(ed.ob, ed.kanal, sciezka)) return false;
+            stanPoOdczycieDanych(ed, sciezka);
+            return true;
         case RodzajPliku::Xml:
             ed.SciezkaDanychWejsciowych = sciezka;
             ed.SciezkaDanych = sciezka;

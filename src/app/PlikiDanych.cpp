@@ -37,13 +37,6 @@ bool wykonaj(Edytor& ed, std::optional<DialogPliku> d, const WyborPliku& wybierz
     return dalej(ed, *sciezka);
 }
 
-// The tables no longer match any file and the results are stale.
-void danePoNieudanymOdczycie(Edytor& ed) {
-    ed.ob.DaneZmienione = true;
-    ed.ob.ustawPotrzebnaAnaliza();
-    ed.wyczyscWyniki();
-}
-
 }  // namespace
 
 std::optional<DialogPliku> przygotujOdczytDanych(Edytor& ed) {
@@ -54,15 +47,7 @@ std::optional<DialogPliku> przygotujOdczytDanych(Edytor& ed) {
     return dialog(ed, false, "Odczyt danych z pliku", kFiltrDanych, "", ed.SciezkaDanych);
 }
 
-bool odczytajDane(Edytor& ed, const std::string& sciezka) {
-    ed.SciezkaDanych = sciezka;
-    ustawKatalogi(ed, sciezka);
-    bool zmieniono = false;
-    if (!CzytajPlikDanych(ed.ob, ed.kanal, sciezka, &zmieniono)) {
-        ed.kanal.informacja("Podany plik nie zawiera poprawnych danych");
-        if (zmieniono) danePoNieudanymOdczycie(ed);
-        return false;
-    }
+void stanPoOdczycieDanych(Edytor& ed, const std::string& sciezka) {
     Obiekt& ob = ed.ob;
     ed.ustawTytulPliku(sciezka);
     ob.DaneZmienione = false;
@@ -73,6 +58,17 @@ bool odczytajDane(Edytor& ed, const std::string& sciezka) {
     ed.ukryjMenuTOS();
     ob.ListBoxAnalizaDanych.clear();
     ed.wyczyscWyniki();
+}
+
+bool odczytajDane(Edytor& ed, const std::string& sciezka) {
+    ed.SciezkaDanych = sciezka;
+    ustawKatalogi(ed, sciezka);
+    // A read that fails leaves the document as it was.
+    if (!CzytajPlikDanych(ed.ob, ed.kanal, sciezka)) {
+        ed.kanal.informacja("Podany plik nie zawiera poprawnych danych");
+        return false;
+    }
+    stanPoOdczycieDanych(ed, sciezka);
     return true;
 }
 

@@ -22,6 +22,11 @@ using WyborPliku = std::function<std::optional<std::string>(const DialogPliku&)>
 // "Odczyt d&anych z pliku (*.gaz) lub (*.gas)..." (Ctrl+G)
 std::optional<DialogPliku> przygotujOdczytDanych(Edytor& ed);
 bool odczytajDane(Edytor& ed, const std::string& sciezka);
+// The editor after a data file has been read, from the menu or without a
+// window alike: caption with the path, data unchanged, analysis needed,
+// results and analysis list gone, "Obiekt" tab with the title field focused,
+// the table menus hidden.
+void stanPoOdczycieDanych(Edytor& ed, const std::string& sciezka);
 bool polecenieOdczytDanych(Edytor& ed, const WyborPliku& wybierz);
 
 // "Zapis &danych do pliku (*.gaz) lub (*.gas)..." (Ctrl+S)

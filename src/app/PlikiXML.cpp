@@ -18,12 +18,6 @@ DialogPliku opis(bool zapis, const char* tytul, const std::string& nazwa,
     return d;
 }
 
-void poNieudanymOdczycie(Edytor& ed) {
-    ed.ob.oznaczZmianeDanych();
-    ed.ob.WezlyZmienione = true;
-    ed.wyczyscWyniki();
-}
-
 bool wykonaj(Edytor& ed, const DialogPliku& d, const WyborPliku& wybierz,
              bool (*dalej)(Edytor&, const std::string&)) {
     const auto sciezka = wybierz(d);
@@ -76,15 +70,12 @@ bool odczytajDaneXML(Edytor& ed, const std::string& sciezka) {
     ed.SciezkaDanychWejsciowych = sciezka;
     ed.SciezkaDanych = sciezka;
     ed.katalogOtwarcia = katalogSciezki(sciezka);
-    bool zmieniono = false;
-    const bool ok = CzytajDaneXML(ed.ob, sciezka, ed.kanal, ed.czyKonczycPrace, &zmieniono);
-    if (ok) {
+    // A read that fails leaves the document as it was.
+    const bool ok = CzytajDaneXML(ed.ob, sciezka, ed.kanal, ed.czyKonczycPrace);
+    if (ok)
         stanPoOdczycieXML(ed);
-    } else {
-        // What was taken before the fault stays: the data match no file now.
-        if (zmieniono) poNieudanymOdczycie(ed);
+    else
         ed.kanal.informacja("Plik " + sciezka + " zawiera niepoprawne dane.");
-    }
     ustawOpisMetody(ed);
     return ok;
 }
@@ -107,13 +98,8 @@ bool polecenieZapisWynikowXML(Edytor& ed, const WyborPliku& wybierz) {
 }
 
 bool odczytDanychXMLWsadowy(Edytor& ed) {
-    bool zmieniono = false;
-    const bool ok =
-        CzytajDaneXML(ed.ob, ed.SciezkaDanychWejsciowych, ed.kanal, ed.czyKonczycPrace, &zmieniono);
-    if (ok)
-        stanPoOdczycieXML(ed);
-    else if (zmieniono)
-        poNieudanymOdczycie(ed);
+    const bool ok = CzytajDaneXML(ed.ob, ed.SciezkaDanychWejsciowych, ed.kanal, ed.czyKonczycPrace);
+    if (ok) stanPoOdczycieXML(ed);
     return ok;
 }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <sstream>
+#include <unordered_map>
 
 #include "io/PlikiTekstowe.h"
 #include "model/Kolumny.h"
@@ -28,8 +30,37 @@ const char* const kNazwyTaryfowe[4] = {"LiczbaW1", "LiczbaW2", "LiczbaW3", "Licz
 const char* const kNazwyWynikow[9] = {"Qoblicz", "PredkoPocz", "PredkoKonc", "Ppocz",   "Pkonc",
                                       "DeltaP",  "Re",         "lambda",     "NumerOdc"};
 
+// XML 1.0 has no place for control characters other than the tab and the
+// line ends, not even as references: they are left out of every text.
+bool znakSterujacy(char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+bool maZnakSterujacy(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), znakSterujacy);
+}
+
 void dodaj(pugi::xml_node rodzic, const char* nazwa, const std::string& tekst) {
-    rodzic.append_child(nazwa).text().set(tekst.c_str());
+    if (!maZnakSterujacy(tekst)) {
+        rodzic.append_child(nazwa).text().set(tekst.c_str());
+        return;
+    }
+    std::string czysty;
+    std::copy_if(tekst.begin(), tekst.end(), std::back_inserter(czysty),
+                 [](char c) { return !znakSterujacy(c); });
+    rodzic.append_child(nazwa).text().set(czysty.c_str());
+}
+
+// A text the data file holds has control characters that it leaves out.
+bool daneZeZnakamiSterujacymi(const Obiekt& ob) {
+    if (maZnakSterujacy(ob.parametry.Tytul)) return true;
+    for (const Tabela* t : {&ob.ZrodlaGrid, &ob.Grid, &ob.RurGrid}) {
+        const int kolumn = std::min(t->liczbaKolumn(), LiczbaKolumnDanych);
+        for (int w = 1; w < t->liczbaWierszy(); ++w)
+            for (int c = 1; c < kolumn; ++c)
+                if (maZnakSterujacy(t->tekst(c, w))) return true;
+    }
+    return std::any_of(ob.trasa.begin(), ob.trasa.end(),
+                       [](const TMojaTr& w) { return maZnakSterujacy(w.wezel); });
 }
 
 pugi::xml_node nowyDokument(pugi::xml_document& doc) {
@@ -195,7 +226,11 @@ bool zapisz(const WynikKonwersji& w, const std::string& sciezka, KanalKomunikato
 }  // namespace
 
 bool ZapiszDaneXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k) {
-    return zapisz(daneXMLNaBajty(ob), sciezka, k);
+    if (!zapisz(daneXMLNaBajty(ob), sciezka, k)) return false;
+    if (daneZeZnakamiSterujacymi(ob))
+        k.informacja(
+            "Znaki sterujące w tytule lub w tabelach zostały pominięte w zapisanym pliku XML.");
+    return true;
 }
 
 bool ZapiszWynikiXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k) {
@@ -216,15 +251,19 @@ std::string_view bezBialych(std::string_view s) {
     return s;
 }
 
+// Element text as a number: blanks around it ignored, "," read as ".",
+// empty or "-" is 0.
 std::optional<double> rzeczywista(std::string_view tekst) {
-    const std::string s = przecinekNaKropke(bezBialych(tekst));
+    const std::string_view s = bezBialych(tekst);
     if (s.empty() || s == "-") return 0.0;
+    if (s.find(',') != std::string_view::npos) return naLiczbe(przecinekNaKropke(s));
     return naLiczbe(s);
 }
 
 std::optional<int32_t> calkowita(std::string_view tekst) {
-    const std::string s = przecinekNaKropke(bezBialych(tekst));
+    const std::string_view s = bezBialych(tekst);
     if (s.empty() || s == "-") return 0;
+    if (s.find(',') != std::string_view::npos) return naCalkowita(przecinekNaKropke(s));
     return naCalkowita(s);
 }
 
@@ -246,288 +285,454 @@ bool rowneBezWielkosci(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The file's text in UTF-8: a UTF-8 byte-order mark or a declaration naming
-// UTF-8 (with valid UTF-8 content) keep the bytes; everything else is
-// Windows-1250.
-std::optional<std::string> tekstPliku(std::string_view b) {
-    if (b.size() >= 3 && b.substr(0, 3) == "\xEF\xBB\xBF") {
-        b.remove_prefix(3);
-        if (!poprawneUtf8(b)) return std::nullopt;
-        return std::string(b);
-    }
-    if (b.substr(0, 5) == "<?xml") {
-        const auto koniec = b.find("?>");
-        const std::string_view dekl = b.substr(0, koniec == std::string_view::npos ? 0 : koniec);
-        const auto e = dekl.find("encoding");
-        if (e != std::string_view::npos) {
-            auto reszta = dekl.substr(e + 8);
-            const auto q = reszta.find_first_of("\"'");
-            if (q != std::string_view::npos) {
-                const char cudz = reszta[q];
-                reszta.remove_prefix(q + 1);
-                const auto q2 = reszta.find(cudz);
-                const auto nazwa = reszta.substr(0, q2);
-                if ((rowneBezWielkosci(nazwa, "utf-8") || rowneBezWielkosci(nazwa, "utf8")) &&
-                    poprawneUtf8(b))
-                    return std::string(b);
-            }
-        }
-    }
-    return zCp1250(b);
+// The file declares UTF-8: a UTF-8 byte-order mark (`bom`), or a
+// declaration naming UTF-8. Anything else is Windows-1250.
+bool deklarujeUtf8(std::string_view b, bool& bom) {
+    bom = b.size() >= 3 && b.substr(0, 3) == "\xEF\xBB\xBF";
+    if (bom) return true;
+    if (b.substr(0, 5) != "<?xml") return false;
+    const auto koniec = b.find("?>");
+    const std::string_view dekl = b.substr(0, koniec == std::string_view::npos ? 0 : koniec);
+    const auto e = dekl.find("encoding");
+    if (e == std::string_view::npos) return false;
+    auto reszta = dekl.substr(e + 8);
+    const auto q = reszta.find_first_of("\"'");
+    if (q == std::string_view::npos) return false;
+    const char cudz = reszta[q];
+    reszta.remove_prefix(q + 1);
+    const auto nazwa = reszta.substr(0, reszta.find(cudz));
+    return rowneBezWielkosci(nazwa, "utf-8") || rowneBezWielkosci(nazwa, "utf8");
 }
+
+// The file's text in UTF-8, into `tekst`, converted in one pass. `wlasne`,
+// when given, owns the bytes `b` views: a UTF-8 file is then taken over as
+// it stands, and the bytes are freed either way. False for a file that
+// says UTF-8 by its byte-order mark and is not.
+bool tekstPliku(std::string_view b, std::string& tekst, std::string* wlasne = nullptr) {
+    bool bom = false;
+    if (deklarujeUtf8(b, bom)) {
+        const std::string_view tresc = b.substr(bom ? 3 : 0);
+        if (poprawneUtf8(tresc)) {
+            if (wlasne) {
+                tekst = std::move(*wlasne);
+                if (bom) tekst.erase(0, 3);
+            } else {
+                tekst.assign(tresc);
+            }
+            return true;
+        }
+        if (bom) return false;
+    }
+    tekst = zCp1250(b);
+    if (wlasne) std::string().swap(*wlasne);
+    return true;
+}
+
+// The elements the reader acts on.
+enum class Pole : uint8_t {
+    czyKonczycPrace,
+    Tytul,
+    jednostkaP,
+    PminDop,
+    TcGazu,
+    dGazu,
+    HsGazu,
+    mnoznik,
+    Q1W1,
+    Q1W2,
+    Q1W3,
+    Q1W4,
+    sposoby,
+    urbanizacja,
+    NazwaZrodla,
+    Pzrodla,
+    RzednaTeZrodla,
+    Xzrodla,
+    Yzrodla,
+    Identyfikator,
+    Wycofany,
+    NumerOdcinka,
+    NazwaOdcinka,
+    WezelPocz,
+    WezelKonc,
+    SrednicaNomin,
+    DlugoscMetry,
+    ProcentDluNaOpory,
+    LiczbaW1,
+    LiczbaW2,
+    LiczbaW3,
+    LiczbaW4,
+    LiczbaOdbiorCeleKom,
+    JednostCeleKom,
+    LiczbaOdbiorGrzanie,
+    JednostGrzanie,
+    Sklepy,
+    PoborOdc,
+    PoborWezPocz,
+    XPocz,
+    YPocz,
+    RzednaTePocz,
+    PoborWez,
+    X,
+    Y,
+    RzednaTe,
+    Chropo,
+    IleOpo,
+    Dn,
+    Dzew,
+    Gru,
+    MojaTrasa,
+};
+
+const std::unordered_map<std::string_view, Pole>& pola() {
+    static const std::unordered_map<std::string_view, Pole> m = {
+        {"czyKonczycPrace", Pole::czyKonczycPrace},
+        {"Tytul", Pole::Tytul},
+        {"jednostkaP", Pole::jednostkaP},
+        {"PminDop", Pole::PminDop},
+        {"TcGazu", Pole::TcGazu},
+        {"dGazu", Pole::dGazu},
+        {"HsGazu", Pole::HsGazu},
+        {"mnoznik", Pole::mnoznik},
+        {"Q1W1", Pole::Q1W1},
+        {"Q1W2", Pole::Q1W2},
+        {"Q1W3", Pole::Q1W3},
+        {"Q1W4", Pole::Q1W4},
+        {"sposoby", Pole::sposoby},
+        {"urbanizacja", Pole::urbanizacja},
+        {"NazwaZrodla", Pole::NazwaZrodla},
+        {"Pzrodla", Pole::Pzrodla},
+        {"RzednaTeZrodla", Pole::RzednaTeZrodla},
+        {"Xzrodla", Pole::Xzrodla},
+        {"Yzrodla", Pole::Yzrodla},
+        {"Identyfikator", Pole::Identyfikator},
+        {"Wycofany", Pole::Wycofany},
+        {"NumerOdcinka", Pole::NumerOdcinka},
+        {"NazwaOdcinka", Pole::NazwaOdcinka},
+        {"WezelPocz", Pole::WezelPocz},
+        {"WezelKonc", Pole::WezelKonc},
+        {"SrednicaNomin", Pole::SrednicaNomin},
+        {"DlugoscMetry", Pole::DlugoscMetry},
+        {"ProcentDluNaOpory", Pole::ProcentDluNaOpory},
+        {"LiczbaW1", Pole::LiczbaW1},
+        {"LiczbaW2", Pole::LiczbaW2},
+        {"LiczbaW3", Pole::LiczbaW3},
+        {"LiczbaW4", Pole::LiczbaW4},
+        {"LiczbaOdbiorCeleKom", Pole::LiczbaOdbiorCeleKom},
+        {"JednostCeleKom", Pole::JednostCeleKom},
+        {"LiczbaOdbiorGrzanie", Pole::LiczbaOdbiorGrzanie},
+        {"JednostGrzanie", Pole::JednostGrzanie},
+        {"Sklepy", Pole::Sklepy},
+        {"PoborOdc", Pole::PoborOdc},
+        {"PoborWezPocz", Pole::PoborWezPocz},
+        {"XPocz", Pole::XPocz},
+        {"YPocz", Pole::YPocz},
+        {"RzednaTePocz", Pole::RzednaTePocz},
+        {"PoborWez", Pole::PoborWez},
+        {"X", Pole::X},
+        {"Y", Pole::Y},
+        {"RzednaTe", Pole::RzednaTe},
+        {"Chropo", Pole::Chropo},
+        {"IleOpo", Pole::IleOpo},
+        {"Dn", Pole::Dn},
+        {"Dzew", Pole::Dzew},
+        {"Gru", Pole::Gru},
+        {"MojaTrasa", Pole::MojaTrasa},
+    };
+    return m;
+}
+
+// What an XML data file holds, read into fresh tables. A table of which
+// the file holds a row replaces the document's; the others stay.
+struct DanePlikuXML {
+    explicit DanePlikuXML(const Obiekt& ob, bool konczyc)
+        : par(ob.parametry), opisModelu(ob.OpisModeluPoborow), konczyc(konczyc) {}
+    Parametry par;
+    std::string opisModelu;
+    bool konczyc;
+    Tabela zrodla{LiczbaKolumnZrodel, 1};
+    Tabela siec{LiczbaKolumnDanych, 1};
+    Tabela rury{LiczbaKolumnKatalogu, 1};
+    int liczbaZrodel = 0, liczbaOdcinkow = 0, liczbaRur = 0;
+    std::string trasa;  // node names joined by commas; empty: no route
+};
 
 class CzytnikXML {
   public:
-    CzytnikXML(Obiekt& ob, KanalKomunikatow& k, bool& konczyc) : ob(ob), k(k), konczyc(konczyc) {}
+    explicit CzytnikXML(DanePlikuXML& d) : d(d) {}
 
     // Acts on one element that holds text; false ends the read as failed.
-    bool element(std::string_view nazwa, std::string_view tekst);
+    bool element(Pole pole, std::string_view tekst);
 
   private:
-    bool nowyWiersz(Tabela& t, int& licznik);
-    void wyczyscWiersz(Tabela& t, int w);
-    bool komorka(Tabela& t, int licznik, int kol, std::string tekst) {
-        if (licznik < 1) return true;  // no row started yet: nothing to fill
-        t.ustawTekst(kol, licznik, std::move(tekst));
+    bool nowyWiersz(Tabela& t, int& licznik) {
+        if (licznik >= kMaksWierszyXML) return false;
+        ++licznik;
+        t.ustawLiczbeWierszy(licznik + 1);
+        return true;
+    }
+    // Cell of the current row; nothing before the first row has started.
+    bool komorka(Tabela& t, int licznik, int kol, std::string_view tekst, bool jakJest) {
+        if (licznik < 1) return true;
+        if (jakJest || tekst.find(',') == std::string_view::npos)
+            t.ustawTekst(kol, licznik, std::string(tekst));
+        else
+            t.ustawTekst(kol, licznik, przecinekNaKropke(tekst));
         return true;
     }
     TdaneNWP* poczatkowy() {
-        if (odcinki < 1) return nullptr;
-        auto& r = ob.Grid.zapewnijRekord<TdaneNWP>(kol::WezelPocz, odcinki);
+        if (d.liczbaOdcinkow < 1) return nullptr;
+        auto& r = d.siec.zapewnijRekord<TdaneNWP>(kol::WezelPocz, d.liczbaOdcinkow);
         r.niepodlaczony = 0;
         return &r;
     }
-    bool pobor(int nr, bool taryfowy, std::string tekst);
-    bool ileOpo(std::string tekst);
+    bool pobor(int nr, bool taryfowy, std::string_view tekst);
+    bool ileOpo(std::string_view tekst);
+    bool nowyOdcinek(std::string_view identyfikator);
 
-    Obiekt& ob;
-    KanalKomunikatow& k;
-    bool& konczyc;
-    int zrodla = 0, odcinki = 0, rury = 0;
+    DanePlikuXML& d;
 };
 
-void CzytnikXML::wyczyscWiersz(Tabela& t, int w) {
-    for (int c = 1; c < t.liczbaKolumn(); ++c) {
-        t.ustawTekst(c, w, "");
-        t.ustawRekord(c, w, nullptr);
-    }
-}
-
-bool CzytnikXML::nowyWiersz(Tabela& t, int& licznik) {
-    if (licznik >= kMaksWierszyXML) return false;
-    ++licznik;
-    t.ustawLiczbeWierszy(licznik + 1);
-    wyczyscWiersz(t, licznik);
-    return true;
-}
-
-bool CzytnikXML::pobor(int nr, bool taryfowy, std::string tekst) {
-    if (odcinki < 1) return true;
-    Tabela& g = ob.Grid;
+bool CzytnikXML::pobor(int nr, bool taryfowy, std::string_view tekst) {
+    if (d.liczbaOdcinkow < 1) return true;
+    Tabela& g = d.siec;
+    const int w = d.liczbaOdcinkow;
     const int c = kol::LiczbaOdbiorCeleKom + nr;
-    auto& r = g.zapewnijRekord<Ttaryfy>(c, odcinki);
-    if ((ob.parametry.sposoby == 1) == taryfowy) g.ustawTekst(c, odcinki, tekst);
-    (taryfowy ? r.taryfowy : r.komunalny) = std::move(tekst);
+    std::string t = przecinekNaKropke(tekst);
+    if ((d.par.sposoby == 1) == taryfowy) g.ustawTekst(c, w, t);
+    auto& r = g.zapewnijRekord<Ttaryfy>(c, w);
+    (taryfowy ? r.taryfowy : r.komunalny) = std::move(t);
     return true;
 }
 
-bool CzytnikXML::ileOpo(std::string tekst) {
-    if (odcinki < 1) return true;
-    Tabela& g = ob.Grid;
-    g.ustawTekst(kol::IleOpo, odcinki, tekst);
+bool CzytnikXML::ileOpo(std::string_view surowy) {
+    if (d.liczbaOdcinkow < 1) return true;
+    Tabela& g = d.siec;
+    const int w = d.liczbaOdcinkow;
+    std::string tekst = przecinekNaKropke(surowy);
     // From the third character on: "Z=1.5" carries the total coefficient.
     std::size_t od = 0;
     for (int znak = 0; znak < 2 && od < tekst.size(); ++znak) {
         ++od;
         while (od < tekst.size() && (static_cast<unsigned char>(tekst[od]) & 0xC0) == 0x80) ++od;
     }
-    std::string liczba = tekst.substr(od);
-    auto v = naLiczbe(liczba);
-    if (!v) {
-        liczba = "0";
-        v = 0.0;
-    }
-    if (liczba == "0") {
-        g.ustawRekord(kol::IleOpo, odcinki, nullptr);
+    const std::string_view liczba = std::string_view(tekst).substr(od);
+    const auto v = naLiczbe(liczba);
+    const bool brak = !v || liczba == "0";
+    const double wartosc = v.value_or(0);
+    g.ustawTekst(kol::IleOpo, w, std::move(tekst));
+    if (brak) {
+        g.ustawRekord(kol::IleOpo, w, nullptr);
         return true;
     }
     auto lista = std::make_unique<ListaOporow>();
     TMOpor& e = lista->wpisy[19];
-    e.Par1 = *v;
-    e.Z = *v;
+    e.Par1 = wartosc;
+    e.Z = wartosc;
     e.Ile = 1;
-    g.ustawRekord(kol::IleOpo, odcinki, std::move(lista));
+    g.ustawRekord(kol::IleOpo, w, std::move(lista));
     return true;
 }
 
-bool CzytnikXML::element(std::string_view n, std::string_view surowy) {
-    Parametry& p = ob.parametry;
-    Tabela& g = ob.Grid;
-    const std::string jakJest(surowy);
-    const std::string tekst = przecinekNaKropke(surowy);
-
-    if (n == "czyKonczycPrace") {
-        auto b = logiczna(tekst);
-        if (!b) return false;
-        konczyc = *b;
-        return true;
+bool CzytnikXML::nowyOdcinek(std::string_view identyfikator) {
+    Tabela& g = d.siec;
+    if (!nowyWiersz(g, d.liczbaOdcinkow)) return false;
+    const int w = d.liczbaOdcinkow;
+    for (int c = kol::LiczbaOdbiorCeleKom; c <= kol::JednostGrzanie; ++c) {
+        g.ustawTekst(c, w, "0");
+        auto t = std::make_unique<Ttaryfy>();
+        t->komunalny = "0";
+        t->taryfowy = "0";
+        g.ustawRekord(c, w, std::move(t));
     }
-    if (n == "Tytul") {
-        p.Tytul = jakJest;
-        return true;
-    }
-    if (n == "jednostkaP") {
-        auto v = calkowita(tekst);
-        // An index outside 0..4 would leave the unit without label or factor
-        // and make every later data file unreadable: the file is refused.
-        if (!v || *v < 0 || *v > 4) return false;
-        p.ustawJednostke(*v);
-        return true;
-    }
-    if (n == "PminDop" || n == "TcGazu" || n == "dGazu" || n == "HsGazu" || n == "mnoznik" ||
-        n == "Q1W1" || n == "Q1W2" || n == "Q1W3" || n == "Q1W4") {
-        auto v = rzeczywista(tekst);
-        if (!v) return false;
-        if (n == "PminDop")
-            p.PminDop = *v;
-        else if (n == "TcGazu")
-            p.ustawTemperature(*v);
-        else if (n == "dGazu")
-            p.ustawGestoscWzgledna(*v);
-        else if (n == "HsGazu")
-            p.HsGazu = *v;
-        else if (n == "mnoznik")
-            p.mnoznik = *v;
-        else
-            p.Q1W[n[3] - '1'] = *v;
-        return true;
-    }
-    if (n == "sposoby") {
-        auto v = calkowita(tekst);
-        if (!v || *v < 0 || *v > 1) return false;
-        p.sposoby = *v;
-        ob.OpisModeluPoborow = *v == 1 ? "według taryf" : "komunalni i ogrzewający";
-        return true;
-    }
-    if (n == "urbanizacja") {
-        auto v = calkowita(tekst);
-        if (!v || *v < 1 || *v > 3) return false;
-        p.urbanizacja = *v;
-        return true;
-    }
-    // Sources.
-    if (n == "NazwaZrodla") {
-        if (!nowyWiersz(ob.ZrodlaGrid, zrodla)) return false;
-        ob.ZrodlaGrid.ustawTekst(kol::NazwaZrodla, zrodla, jakJest);
-        return true;
-    }
-    if (n == "Pzrodla") return komorka(ob.ZrodlaGrid, zrodla, kol::Pzrodla, tekst);
-    if (n == "RzednaTeZrodla") return komorka(ob.ZrodlaGrid, zrodla, kol::RzednaTeZrodla, tekst);
-    if (n == "Xzrodla") return komorka(ob.ZrodlaGrid, zrodla, kol::Xzrodla, tekst);
-    if (n == "Yzrodla") return komorka(ob.ZrodlaGrid, zrodla, kol::Yzrodla, tekst);
-    // Segments.
-    if (n == "Identyfikator") {
-        if (!nowyWiersz(g, odcinki)) return false;
-        const int w = odcinki;
-        for (int c = kol::LiczbaOdbiorCeleKom; c <= kol::JednostGrzanie; ++c) {
-            g.ustawTekst(c, w, "0");
-            auto& t = g.zapewnijRekord<Ttaryfy>(c, w);
-            t.komunalny = "0";
-            t.taryfowy = "0";
-        }
-        auto& kier = g.zapewnijRekord<TkierunekOdcinka>(kol::NazwaOdcinka, w);
-        kier.znak = 1;
-        kier.identyfikator = jakJest;
-        g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, w);
-        g.zapewnijRekord<TdaneNWP>(kol::WezelPocz, w);
-        g.zapewnijRekord<TWycof>(kol::NumerOdcinka, w);
-        return true;
-    }
-    if (n == "Wycofany") {
-        if (odcinki < 1) return true;
-        g.zapewnijRekord<TWycof>(kol::NumerOdcinka, odcinki).wycofany = jakJest == "False" ? 0 : 1;
-        return true;
-    }
-    if (n == "NumerOdcinka") return komorka(g, odcinki, kol::NumerOdcinka, tekst);
-    if (n == "NazwaOdcinka") return komorka(g, odcinki, kol::NazwaOdcinka, jakJest);
-    if (n == "WezelPocz") return komorka(g, odcinki, kol::WezelPocz, jakJest);
-    if (n == "WezelKonc") return komorka(g, odcinki, kol::WezelKonc, jakJest);
-    if (n == "SrednicaNomin") return komorka(g, odcinki, kol::SrednicaNomin, jakJest);
-    if (n == "DlugoscMetry") return komorka(g, odcinki, kol::DlugoscMetry, tekst);
-    if (n == "ProcentDluNaOpory") return komorka(g, odcinki, kol::ProcentDluNaOpory, tekst);
-    for (int i = 0; i < 4; ++i) {
-        if (n == kNazwyTaryfowe[i]) return pobor(i, true, tekst);
-        if (n == kNazwyKomunalne[i]) return pobor(i, false, tekst);
-    }
-    if (n == "Sklepy") return komorka(g, odcinki, kol::Sklepy, tekst);
-    if (n == "PoborOdc") return komorka(g, odcinki, kol::PoborOdc, tekst);
-    if (n == "PoborWezPocz" || n == "RzednaTePocz") {
-        auto v = rzeczywista(tekst);
-        if (!v) return false;
-        if (auto* r = poczatkowy()) (n == "PoborWezPocz" ? r->pobor : r->rzedna) = *v;
-        return true;
-    }
-    if (n == "XPocz" || n == "YPocz") {
-        auto v = calkowita(tekst);
-        if (!v) return false;
-        if (auto* r = poczatkowy()) (n == "XPocz" ? r->X : r->Y) = *v;
-        return true;
-    }
-    if (n == "PoborWez") return komorka(g, odcinki, kol::PoborWez, tekst);
-    if (n == "X") return komorka(g, odcinki, kol::X, tekst);
-    if (n == "Y") return komorka(g, odcinki, kol::Y, tekst);
-    if (n == "RzednaTe") return komorka(g, odcinki, kol::RzednaTe, tekst);
-    if (n == "Chropo") return komorka(g, odcinki, kol::Chropo, tekst);
-    if (n == "IleOpo") return ileOpo(tekst);
-    // Catalogue.
-    if (n == "Dn") {
-        if (!nowyWiersz(ob.RurGrid, rury)) return false;
-        ob.RurGrid.ustawTekst(kol::Dn, rury, jakJest);
-        return true;
-    }
-    if (n == "Dzew") return komorka(ob.RurGrid, rury, kol::Dzew, tekst);
-    if (n == "Gru") return komorka(ob.RurGrid, rury, kol::Gru, tekst);
-    if (n == "MojaTrasa") {
-        trasaZTekstu(ob, k, jakJest);
-        return true;
-    }
-    return true;  // any other element: ignored
+    auto kier = std::make_unique<TkierunekOdcinka>();
+    kier->znak = 1;
+    kier->identyfikator = std::string(identyfikator);
+    g.ustawRekord(kol::NazwaOdcinka, w, std::move(kier));
+    g.ustawRekord(kol::WezelKonc, w, std::make_unique<TdodatkoweDaneNWK>());
+    g.ustawRekord(kol::WezelPocz, w, std::make_unique<TdaneNWP>());
+    g.ustawRekord(kol::NumerOdcinka, w, std::make_unique<TWycof>());
+    return true;
 }
 
-}  // namespace
+bool CzytnikXML::element(Pole pole, std::string_view t) {
+    Parametry& p = d.par;
+    Tabela& g = d.siec;
+    const int w = d.liczbaOdcinkow;
+    auto parametr = [&t](double& cel) {
+        const auto v = rzeczywista(t);
+        if (!v) return false;
+        cel = *v;
+        return true;
+    };
+    switch (pole) {
+        case Pole::czyKonczycPrace: {
+            const auto b = logiczna(t);
+            if (!b) return false;
+            d.konczyc = *b;
+            return true;
+        }
+        case Pole::Tytul:
+            p.Tytul = std::string(t);
+            return true;
+        case Pole::jednostkaP: {
+            const auto v = calkowita(t);
+            // An index outside 0..4 would leave the unit without label or
+            // factor and make every later data file unreadable: refused.
+            if (!v || *v < 0 || *v > 4) return false;
+            p.ustawJednostke(*v);
+            return true;
+        }
+        case Pole::PminDop:
+            return parametr(p.PminDop);
+        case Pole::TcGazu: {
+            double v = 0;
+            if (!parametr(v)) return false;
+            p.ustawTemperature(v);
+            return true;
+        }
+        case Pole::dGazu: {
+            double v = 0;
+            if (!parametr(v)) return false;
+            p.ustawGestoscWzgledna(v);
+            return true;
+        }
+        case Pole::HsGazu:
+            return parametr(p.HsGazu);
+        case Pole::mnoznik:
+            return parametr(p.mnoznik);
+        case Pole::Q1W1:
+        case Pole::Q1W2:
+        case Pole::Q1W3:
+        case Pole::Q1W4:
+            return parametr(p.Q1W[static_cast<int>(pole) - static_cast<int>(Pole::Q1W1)]);
+        case Pole::sposoby: {
+            const auto v = calkowita(t);
+            if (!v || *v < 0 || *v > 1) return false;
+            p.sposoby = *v;
+            d.opisModelu = *v == 1 ? "według taryf" : "komunalni i ogrzewający";
+            return true;
+        }
+        case Pole::urbanizacja: {
+            const auto v = calkowita(t);
+            if (!v || *v < 1 || *v > 3) return false;
+            p.urbanizacja = *v;
+            return true;
+        }
+        case Pole::NazwaZrodla:
+            if (!nowyWiersz(d.zrodla, d.liczbaZrodel)) return false;
+            return komorka(d.zrodla, d.liczbaZrodel, kol::NazwaZrodla, t, true);
+        case Pole::Pzrodla:
+            return komorka(d.zrodla, d.liczbaZrodel, kol::Pzrodla, t, false);
+        case Pole::RzednaTeZrodla:
+            return komorka(d.zrodla, d.liczbaZrodel, kol::RzednaTeZrodla, t, false);
+        case Pole::Xzrodla:
+            return komorka(d.zrodla, d.liczbaZrodel, kol::Xzrodla, t, false);
+        case Pole::Yzrodla:
+            return komorka(d.zrodla, d.liczbaZrodel, kol::Yzrodla, t, false);
+        case Pole::Identyfikator:
+            return nowyOdcinek(t);
+        case Pole::Wycofany:
+            if (w < 1) return true;
+            g.zapewnijRekord<TWycof>(kol::NumerOdcinka, w).wycofany = t == "False" ? 0 : 1;
+            return true;
+        case Pole::NumerOdcinka:
+            return komorka(g, w, kol::NumerOdcinka, t, false);
+        case Pole::NazwaOdcinka:
+            return komorka(g, w, kol::NazwaOdcinka, t, true);
+        case Pole::WezelPocz:
+            return komorka(g, w, kol::WezelPocz, t, true);
+        case Pole::WezelKonc:
+            return komorka(g, w, kol::WezelKonc, t, true);
+        case Pole::SrednicaNomin:
+            return komorka(g, w, kol::SrednicaNomin, t, true);
+        case Pole::DlugoscMetry:
+            return komorka(g, w, kol::DlugoscMetry, t, false);
+        case Pole::ProcentDluNaOpory:
+            return komorka(g, w, kol::ProcentDluNaOpory, t, false);
+        case Pole::LiczbaW1:
+        case Pole::LiczbaW2:
+        case Pole::LiczbaW3:
+        case Pole::LiczbaW4:
+            return pobor(static_cast<int>(pole) - static_cast<int>(Pole::LiczbaW1), true, t);
+        case Pole::LiczbaOdbiorCeleKom:
+        case Pole::JednostCeleKom:
+        case Pole::LiczbaOdbiorGrzanie:
+        case Pole::JednostGrzanie:
+            return pobor(static_cast<int>(pole) - static_cast<int>(Pole::LiczbaOdbiorCeleKom),
+                         false, t);
+        case Pole::Sklepy:
+            return komorka(g, w, kol::Sklepy, t, false);
+        case Pole::PoborOdc:
+            return komorka(g, w, kol::PoborOdc, t, false);
+        case Pole::PoborWezPocz:
+        case Pole::RzednaTePocz: {
+            const auto v = rzeczywista(t);
+            if (!v) return false;
+            if (auto* r = poczatkowy()) (pole == Pole::PoborWezPocz ? r->pobor : r->rzedna) = *v;
+            return true;
+        }
+        case Pole::XPocz:
+        case Pole::YPocz: {
+            const auto v = calkowita(t);
+            if (!v) return false;
+            if (auto* r = poczatkowy()) (pole == Pole::XPocz ? r->X : r->Y) = *v;
+            return true;
+        }
+        case Pole::PoborWez:
+            return komorka(g, w, kol::PoborWez, t, false);
+        case Pole::X:
+            return komorka(g, w, kol::X, t, false);
+        case Pole::Y:
+            return komorka(g, w, kol::Y, t, false);
+        case Pole::RzednaTe:
+            return komorka(g, w, kol::RzednaTe, t, false);
+        case Pole::Chropo:
+            return komorka(g, w, kol::Chropo, t, false);
+        case Pole::IleOpo:
+            return ileOpo(t);
+        case Pole::Dn:
+            if (!nowyWiersz(d.rury, d.liczbaRur)) return false;
+            return komorka(d.rury, d.liczbaRur, kol::Dn, t, true);
+        case Pole::Dzew:
+            return komorka(d.rury, d.liczbaRur, kol::Dzew, t, false);
+        case Pole::Gru:
+            return komorka(d.rury, d.liczbaRur, kol::Gru, t, false);
+        case Pole::MojaTrasa:
+            d.trasa = std::string(t);
+            return true;
+    }
+    return true;
+}
 
-bool CzytajDaneXMLZBajtow(Obiekt& ob, std::string_view bajty, KanalKomunikatow& k,
-                          bool& czyKonczycPrace, bool* zmieniono) {
-    if (zmieniono) *zmieniono = false;
-    auto tekst = tekstPliku(bajty);
-    if (!tekst) return false;
-    pugi::xml_document doc;
-    const auto wynik =
-        doc.load_buffer(tekst->data(), tekst->size(), pugi::parse_default | pugi::parse_ws_pcdata,
-                        pugi::encoding_utf8);
-    if (!wynik) return false;
-    pugi::xml_node root = doc.document_element();
-    if (!root) return false;
-
-    // The results of an earlier calculation no longer belong to the data.
-    if (zmieniono) *zmieniono = true;
-    ob.ustawPotrzebnaAnaliza();
-    CzytnikXML czytnik(ob, k, czyKonczycPrace);
-    // Depth first, in document order, without recursion.
+// Walks the tree depth first in document order, without recursion, and
+// hands every element that holds text to the reader.
+bool przejdzDrzewo(pugi::xml_node root, CzytnikXML& czytnik) {
+    const auto& mapa = pola();
+    std::string zlozony;  // text of an element made of several pieces
     pugi::xml_node n = root;
     while (n) {
         if (n.type() == pugi::node_element) {
+            const auto it = mapa.find(n.name());
             bool dzieci = false;
-            std::string t;
+            int kawalki = 0;
+            std::string_view t;
             for (auto c = n.first_child(); c; c = c.next_sibling()) {
-                if (c.type() == pugi::node_element)
+                if (c.type() == pugi::node_element) {
                     dzieci = true;
-                else if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
-                    t += c.value();
+                } else if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+                    if (kawalki++ == 0) {
+                        t = c.value();
+                    } else {
+                        if (kawalki == 2) zlozony.assign(t);
+                        zlozony += c.value();
+                    }
+                }
             }
-            if (!dzieci || !bezBialych(t).empty()) {
-                if (!czytnik.element(n.name(), t)) return false;
-            }
+            if (kawalki > 1) t = zlozony;
+            if (it != mapa.end() && (!dzieci || !bezBialych(t).empty()) &&
+                !czytnik.element(it->second, t))
+                return false;
         }
         if (n.first_child()) {
             n = n.first_child();
@@ -540,12 +745,61 @@ bool CzytajDaneXMLZBajtow(Obiekt& ob, std::string_view bajty, KanalKomunikatow& 
     return true;
 }
 
+// A table read from the file takes the place of the document's.
+void zastapTabele(Tabela& cel, Tabela& nowa, int wiersze) {
+    if (wiersze < 1) return;
+    nowa.ustawLiczbeWierszy(wiersze + 1);
+    Obiekt::oznaczWiersz(nowa, 1);
+    cel = std::move(nowa);
+}
+
+// Parses the UTF-8 text in place and, when the whole file reads, applies it.
+bool czytajTekstXML(Obiekt& ob, std::string& tekst, KanalKomunikatow& k, bool& czyKonczycPrace) {
+    pugi::xml_document doc;
+    const auto wynik =
+        doc.load_buffer_inplace(tekst.data(), tekst.size(),
+                                pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+    if (!wynik) return false;
+    const pugi::xml_node root = doc.document_element();
+    if (!root) return false;
+
+    DanePlikuXML d(ob, czyKonczycPrace);
+    CzytnikXML czytnik(d);
+    if (!przejdzDrzewo(root, czytnik)) return false;
+    doc.reset();
+    std::string().swap(tekst);
+
+    // The whole file has been read: now the document changes, in one step.
+    ob.parametry = d.par;
+    ob.OpisModeluPoborow = d.opisModelu;
+    czyKonczycPrace = d.konczyc;
+    ob.ustawPotrzebnaAnaliza();
+    zastapTabele(ob.ZrodlaGrid, d.zrodla, d.liczbaZrodel);
+    zastapTabele(ob.Grid, d.siec, d.liczbaOdcinkow);
+    zastapTabele(ob.RurGrid, d.rury, d.liczbaRur);
+    // The route is replaced: empty when the file has none.
+    ob.trasa.clear();
+    if (!d.trasa.empty()) trasaZTekstu(ob, k, d.trasa);
+    return true;
+}
+
+}  // namespace
+
+bool CzytajDaneXMLZBajtow(Obiekt& ob, std::string_view bajty, KanalKomunikatow& k,
+                          bool& czyKonczycPrace) {
+    std::string tekst;
+    if (!tekstPliku(bajty, tekst)) return false;
+    return czytajTekstXML(ob, tekst, k, czyKonczycPrace);
+}
+
 bool CzytajDaneXML(Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k,
-                   bool& czyKonczycPrace, bool* zmieniono) {
-    if (zmieniono) *zmieniono = false;
+                   bool& czyKonczycPrace) {
     auto bajty = czytajPlikWymiany(sciezka);
     if (!bajty) return false;
-    return CzytajDaneXMLZBajtow(ob, *bajty, k, czyKonczycPrace, zmieniono);
+    std::string tekst;
+    if (!tekstPliku(*bajty, tekst, &*bajty)) return false;
+    bajty.reset();
+    return czytajTekstXML(ob, tekst, k, czyKonczycPrace);
 }
 
 }  // namespace kelmor

@@ -19,21 +19,24 @@ WynikKonwersji daneXMLNaBajty(const Obiekt& ob);
 WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob);
 
 // Write the files atomically; a failure goes to k.bladWeWy and leaves an
-// existing file untouched.
+// existing file untouched. Control characters other than the tab and the
+// line ends have no place in XML 1.0: they are left out, and the data file
+// says so with a message.
 bool ZapiszDaneXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k);
 bool ZapiszWynikiXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k);
 
 // Reads an XML data file into the tables (no dialog, no editor state). The
 // element "czyKonczycPrace" sets `czyKonczycPrace`; otherwise it keeps its
 // value. Returns false for a file that cannot be read or parsed, or holds a
-// value that is not valid where a number is required; what was taken before
-// the error stays. Messages of the route rebuild go to `k`. `zmieniono`
-// (when given) tells whether anything of the document changed.
+// value that is not valid where a number is required; the document is then
+// left as it was (the file is read whole before anything changes). A table
+// of which the file holds rows is replaced; the route is replaced, empty
+// when the file has none. Messages of the route rebuild go to `k`.
 bool CzytajDaneXML(Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k,
-                   bool& czyKonczycPrace, bool* zmieniono = nullptr);
+                   bool& czyKonczycPrace);
 // The same from the file's bytes (Windows-1250, or UTF-8 when the file says so
 // by a byte-order mark or its declaration).
 bool CzytajDaneXMLZBajtow(Obiekt& ob, std::string_view bajty, KanalKomunikatow& k,
-                          bool& czyKonczycPrace, bool* zmieniono = nullptr);
+                          bool& czyKonczycPrace);
 
 }  // namespace kelmor

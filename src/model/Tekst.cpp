@@ -140,9 +140,30 @@ std::optional<unsigned char> bajtCp1250(char32_t c) {
 }
 
 std::string zCp1250(std::string_view bajty) {
-    std::string out;
-    out.reserve(bajty.size() + bajty.size() / 4);
-    for (char ch : bajty) dopiszUtf8(out, znakCp1250(static_cast<unsigned char>(ch)));
+    // The UTF-8 form of every byte, built once.
+    struct Kod {
+        char z[3];
+        unsigned char n;
+    };
+    static const auto kody = [] {
+        std::array<Kod, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            std::string u;
+            dopiszUtf8(u, znakCp1250(static_cast<unsigned char>(b)));
+            t[b].n = static_cast<unsigned char>(u.size());
+            for (std::size_t i = 0; i < u.size(); ++i) t[b].z[i] = u[i];
+        }
+        return t;
+    }();
+    std::size_t dlugosc = 0;
+    for (char ch : bajty) dlugosc += kody[static_cast<unsigned char>(ch)].n;
+    if (dlugosc == bajty.size()) return std::string(bajty);  // plain ASCII
+    std::string out(dlugosc, '\0');
+    char* o = out.data();
+    for (char ch : bajty) {
+        const Kod& k = kody[static_cast<unsigned char>(ch)];
+        for (unsigned char i = 0; i < k.n; ++i) *o++ = k.z[i];
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "model/Walidacja.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "model/Liczby.h"
@@ -69,6 +70,10 @@ bool rzeczywista(const Tabela& t, int k, int w) {
 bool calkowita(const Tabela& t, int k, int w) {
     return naCalkowita(przytnij(t.tekst(k, w))).has_value();
 }
+bool numerOdcinka(const Tabela& t, int w) {
+    const auto v = naCalkowita(przytnij(t.tekst(kol::NumerOdcinka, w)));
+    return v && *v >= NajmniejszyNumerOdcinka && *v <= NajwiekszyNumerOdcinka;
+}
 
 }  // namespace
 
@@ -117,6 +122,11 @@ StanWiersza sprawdzWiersz(const Tabela& t, int w) {
                             blad(k);
                             return s;
                         }
+                        if (k == kol::NumerOdcinka && !numerOdcinka(t, w)) {
+                            blad(k);
+                            s.pozaZakresem = true;
+                            return s;
+                        }
                         break;
                     case TypKolumny::Rzeczywista:
                         if (!rzeczywista(t, k, w)) {
@@ -139,10 +149,14 @@ StanWiersza sprawdzWiersz(const Tabela& t, int w) {
 
 namespace {
 
-std::string komunikatBledu(RodzajTabeli r, int k, int w, const std::string& cell) {
+std::string komunikatBledu(RodzajTabeli r, const StanWiersza& s, int w, const std::string& cell) {
     const std::string wiersz = std::to_string(w);
+    const int k = s.kolumna;
     switch (r) {
         case RodzajTabeli::Siec:
+            if (s.pozaZakresem)
+                return "Numer odcinka spoza zakresu 1..9999 w wierszu " + wiersz +
+                       " Tabeli Opisu Sieci: " + cell;
             if (typKolumnySieci(k) == TypKolumny::Nazwa)
                 return "Za długa nazwa węzła lub za długi symbol średnicy nominalnej (tylko do 16 "
                        "znaków!) w wierszu " +
@@ -210,7 +224,7 @@ void walidujTabele(Obiekt& ob, Tabela& t, KanalKomunikatow& k) {
                 blad = true;
                 break;
             case StanWiersza::Blad:
-                k.informacja(komunikatBledu(rodzaj, s.kolumna, w, t.tekst(s.kolumna, w)));
+                k.informacja(komunikatBledu(rodzaj, s, w, t.tekst(s.kolumna, w)));
                 blad = true;
                 break;
             case StanWiersza::Dobry:
@@ -244,51 +258,68 @@ void walidujTabele(Obiekt& ob, KanalKomunikatow& k) {
         ob.ListBoxAnalizaDanych.push_back("Brak opisu źródeł");
 }
 
+namespace {
+
+// First row (in row order) ending at each node name.
+std::unordered_map<std::string, int> pierwszeKonce(const Tabela& g) {
+    std::unordered_map<std::string, int> m;
+    m.reserve(static_cast<std::size_t>(g.liczbaWierszy()) * 2);
+    for (int e = 1; e < g.liczbaWierszy(); ++e)
+        m.emplace(nazwaWezla(g.tekst(kol::WezelKonc, e)), e);
+    return m;
+}
+
+// The start-node values of row r: from the first row ending at its start
+// node or, with `zrodla`, from the source of that name.
+void odswiezRekord(const Obiekt& ob, int r, const std::unordered_map<std::string, int>& konce,
+                   const std::unordered_map<std::string, int>* zrodla, TdaneNWP& nwp) {
+    const Tabela& g = ob.Grid;
+    const std::string s = nazwaWezla(g.tekst(kol::WezelPocz, r));
+    if (auto it = konce.find(s); it != konce.end()) {
+        const int e = it->second;
+        nwp.niepodlaczony = 0;
+        nwp.pobor = naLiczbe(g.tekst(kol::PoborWez, e)).value_or(0);
+        nwp.X = naCalkowita(przytnij(g.tekst(kol::X, e))).value_or(0);
+        nwp.Y = naCalkowita(przytnij(g.tekst(kol::Y, e))).value_or(0);
+        nwp.rzedna = naLiczbe(g.tekst(kol::RzednaTe, e)).value_or(0);
+        if (auto* nwk = g.rekordTypu<TdodatkoweDaneNWK>(kol::WezelKonc, e)) {
+            nwp.dokladneX = nwk->dokladneX;
+            nwp.dokladneY = nwk->dokladneY;
+        } else {
+            nwp.dokladneX = naLiczbe(g.tekst(kol::X, e)).value_or(0);
+            nwp.dokladneY = naLiczbe(g.tekst(kol::Y, e)).value_or(0);
+        }
+    } else if (zrodla) {
+        if (auto it = zrodla->find(s); it != zrodla->end()) {
+            const Tabela& z = ob.ZrodlaGrid;
+            const int wz = it->second;
+            nwp.niepodlaczony = 0;
+            nwp.pobor = 0;
+            nwp.X = naCalkowita(przytnij(z.tekst(kol::Xzrodla, wz))).value_or(0);
+            nwp.Y = naCalkowita(przytnij(z.tekst(kol::Yzrodla, wz))).value_or(0);
+            nwp.rzedna = naLiczbe(z.tekst(kol::RzednaTeZrodla, wz)).value_or(0);
+        }
+    }
+}
+
+}  // namespace
+
 void odswiezRekordyPoczatkowe(Obiekt& ob, bool zeZrodlami) {
     Tabela& g = ob.Grid;
     const int n = std::min(ob.liczbaOdcinkow, g.liczbaWierszy() - 1);
-    // First row (in row order) ending at each node name.
-    std::unordered_map<std::string, int> pierwszyKoniec;
-    pierwszyKoniec.reserve(static_cast<std::size_t>(n) * 2);
-    for (int e = 1; e < g.liczbaWierszy(); ++e)
-        pierwszyKoniec.emplace(nazwaWezla(g.tekst(kol::WezelKonc, e)), e);
+    const auto konce = pierwszeKonce(g);
     std::unordered_map<std::string, int> pierwszeZrodlo;
     if (zeZrodlami)
         for (int z = 1; z < ob.ZrodlaGrid.liczbaWierszy(); ++z)
             pierwszeZrodlo.emplace(nazwaWezla(ob.ZrodlaGrid.tekst(kol::NazwaZrodla, z)), z);
 
     for (int r = 1; r <= n; ++r) {
-        const std::string s = nazwaWezla(g.tekst(kol::WezelPocz, r));
         TdaneNWP* nwp = g.rekordTypu<TdaneNWP>(kol::WezelPocz, r);
         if (!nwp) {
             nwp = &g.zapewnijRekord<TdaneNWP>(kol::WezelPocz, r);
             nwp->niepodlaczony = 1;
         }
-        if (auto it = pierwszyKoniec.find(s); it != pierwszyKoniec.end()) {
-            const int e = it->second;
-            nwp->niepodlaczony = 0;
-            nwp->pobor = naLiczbe(g.tekst(kol::PoborWez, e)).value_or(0);
-            nwp->X = naCalkowita(przytnij(g.tekst(kol::X, e))).value_or(0);
-            nwp->Y = naCalkowita(przytnij(g.tekst(kol::Y, e))).value_or(0);
-            nwp->rzedna = naLiczbe(g.tekst(kol::RzednaTe, e)).value_or(0);
-            if (auto* nwk = g.rekordTypu<TdodatkoweDaneNWK>(kol::WezelKonc, e)) {
-                nwp->dokladneX = nwk->dokladneX;
-                nwp->dokladneY = nwk->dokladneY;
-            } else {
-                nwp->dokladneX = naLiczbe(g.tekst(kol::X, e)).value_or(0);
-                nwp->dokladneY = naLiczbe(g.tekst(kol::Y, e)).value_or(0);
-            }
-        } else if (zeZrodlami) {
-            if (auto it = pierwszeZrodlo.find(s); it != pierwszeZrodlo.end()) {
-                const Tabela& z = ob.ZrodlaGrid;
-                const int wz = it->second;
-                nwp->niepodlaczony = 0;
-                nwp->pobor = 0;
-                nwp->X = naCalkowita(przytnij(z.tekst(kol::Xzrodla, wz))).value_or(0);
-                nwp->Y = naCalkowita(przytnij(z.tekst(kol::Yzrodla, wz))).value_or(0);
-                nwp->rzedna = naLiczbe(z.tekst(kol::RzednaTeZrodla, wz)).value_or(0);
-            }
-        }
+        odswiezRekord(ob, r, konce, zeZrodlami ? &pierwszeZrodlo : nullptr, *nwp);
         if (!g.rekordTypu<TkierunekOdcinka>(kol::NazwaOdcinka, r)) {
             auto& kier = g.zapewnijRekord<TkierunekOdcinka>(kol::NazwaOdcinka, r);
             kier.znak = 1;
@@ -301,6 +332,22 @@ void odswiezRekordyPoczatkowe(Obiekt& ob, bool zeZrodlami) {
             nwk.dokladneY = naLiczbe(g.tekst(kol::Y, r)).value_or(0);
         }
     }
+}
+
+std::vector<TdaneNWP> rekordyPoczatkowePoOdswiezeniu(const Obiekt& ob) {
+    const Tabela& g = ob.Grid;
+    const int n = std::max(0, std::min(ob.liczbaOdcinkow, g.liczbaWierszy() - 1));
+    const auto konce = pierwszeKonce(g);
+    std::vector<TdaneNWP> wynik(static_cast<std::size_t>(n) + 1);
+    for (int r = 1; r <= n; ++r) {
+        TdaneNWP& nwp = wynik[static_cast<std::size_t>(r)];
+        if (const auto* jest = g.rekordTypu<TdaneNWP>(kol::WezelPocz, r))
+            nwp = *jest;
+        else
+            nwp.niepodlaczony = 1;
+        odswiezRekord(ob, r, konce, nullptr, nwp);
+    }
+    return wynik;
 }
 
 bool wezelIstnieje(const Obiekt& ob, KanalKomunikatow& k, const std::string& nazwa) {

@@ -2,11 +2,16 @@
 // Parsing of cell text and validation of whole tables.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Komunikaty.h"
 #include "model/Obiekt.h"
 
 namespace kelmor {
+
+// Segment numbers the network table accepts.
+constexpr int NajmniejszyNumerOdcinka = 1;
+constexpr int NajwiekszyNumerOdcinka = 9999;
 
 // Text -> real. Empty text or "-" gives 0. On failure shows
 // "Błąd w zapisie liczby: " + text and leaves `cel` unchanged.
@@ -25,7 +30,8 @@ RodzajTabeli rodzajTabeli(const Tabela& t);
 // Status of one row: empty, incomplete, error in a column, or good.
 struct StanWiersza {
     enum Rodzaj { Pusty, Niepelny, Blad, Dobry } rodzaj = Dobry;
-    int kolumna = 0;  // faulty column for Blad
+    int kolumna = 0;            // faulty column for Blad
+    bool pozaZakresem = false;  // Blad: a segment number outside 1..9999
 };
 StanWiersza sprawdzWiersz(const Tabela& t, int wiersz);
 
@@ -38,6 +44,9 @@ void walidujTabele(Obiekt& ob, KanalKomunikatow& k);
 
 // Refreshes the start-node records of segment rows 1 .. ob.liczbaOdcinkow.
 void odswiezRekordyPoczatkowe(Obiekt& ob, bool zeZrodlami);
+// The start-node records of those rows (index = row, entry 0 unused) as the
+// refresh without sources would leave them, the document untouched.
+std::vector<TdaneNWP> rekordyPoczatkowePoOdswiezeniu(const Obiekt& ob);
 
 // True when a row of Grid has the name as start or end node; otherwise the
 // dialog "Nie ma takiego węzła!".

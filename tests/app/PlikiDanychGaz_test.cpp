@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/PlikiBezOkna.h"
 #include "io/ZapisAtomowy.h"
 
 namespace fs = std::filesystem;
@@ -126,9 +127,9 @@ TEST(PolecenieOdczytDanych, MissingFileChangesNoStateButThePath) {
     EXPECT_EQ(ed.SciezkaDanych, "/nie/ma/siec.gaz");
 }
 
-// A damaged file leaves what was read in the tables: they are marked
-// changed, so that nothing is lost or overwritten without a question.
-TEST(PolecenieOdczytDanych, DamagedFileMarksTheDataChanged) {
+// The file is read whole before the document changes: a damaged file
+// leaves the open network, its flags and its results as they were.
+TEST(PolecenieOdczytDanych, DamagedFileChangesNothing) {
     Folder f;
     std::string bajty;
     ASSERT_TRUE(wczytajPlik(przyklad("taryfy.gaz"), bajty));
@@ -136,15 +137,44 @@ TEST(PolecenieOdczytDanych, DamagedFileMarksTheDataChanged) {
     ASSERT_TRUE(zapiszAtomowo(p, bajty.substr(0, bajty.size() / 2) + "\r\nzle\r\n"));
     RejestratorKomunikatow k;
     Edytor ed(k);
+    ASSERT_TRUE(odczytajDane(ed, przyklad("osiedle.gaz")));
     ed.ob.WynikiAktualne = true;
+    ed.ob.PotrzebnaAnaliza = false;
+    const std::string tytul = ed.okno.tytul;
+    k.wpisy.clear();
     ASSERT_FALSE(odczytajDane(ed, p));
     EXPECT_EQ(k.teksty(), (std::vector<std::string>{"Błąd odczytu Tabeli Opisu Sieci lub Trasy",
                                                     "Podany plik nie zawiera poprawnych danych"}));
-    EXPECT_GT(ed.ob.liczbaOdcinkow, 0);
-    EXPECT_TRUE(ed.ob.DaneZmienione);
-    EXPECT_TRUE(ed.ob.PotrzebnaAnaliza);
-    EXPECT_FALSE(ed.ob.WynikiAktualne);
-    EXPECT_EQ(ed.okno.tytul, "KELMOR 5.2");
+    EXPECT_EQ(ed.ob.liczbaOdcinkow, 28);
+    EXPECT_EQ(ed.ob.parametry.sposoby, 0);
+    EXPECT_FALSE(ed.ob.DaneZmienione);
+    EXPECT_FALSE(ed.ob.PotrzebnaAnaliza);
+    EXPECT_TRUE(ed.ob.WynikiAktualne);
+    EXPECT_EQ(ed.okno.tytul, tytul);
+}
+
+// The run without a window leaves the editor as the menu command does.
+TEST(PolecenieOdczytDanych, ReadWithoutAWindowGivesTheSameState) {
+    RejestratorKomunikatow k1, k2;
+    Edytor menu(k1), bezOkna(k2);
+    for (Edytor* ed : {&menu, &bezOkna}) {
+        ed->ob.DaneZmienione = true;
+        ed->ob.ListBoxAnalizaDanych = {"stara"};
+        ed->okno.BuRozklad = true;
+        ed->okno.menuEdycja = true;
+    }
+    ASSERT_TRUE(odczytajDane(menu, przyklad("osiedle.gaz")));
+    ASSERT_TRUE(czytajDane(bezOkna, przyklad("osiedle.gaz"), RodzajPliku::Gaz));
+    for (Edytor* ed : {&menu, &bezOkna}) {
+        EXPECT_EQ(ed->okno.tytul, menu.okno.tytul);
+        EXPECT_FALSE(ed->ob.DaneZmienione);
+        EXPECT_TRUE(ed->ob.PotrzebnaAnaliza);
+        EXPECT_TRUE(ed->ob.ListBoxAnalizaDanych.empty());
+        EXPECT_FALSE(ed->okno.BuRozklad);
+        EXPECT_FALSE(ed->okno.menuEdycja);
+        EXPECT_EQ(ed->okno.aktywna, Zakladka::Cisn);
+        EXPECT_EQ(ed->okno.fokus, "EdTytu");
+    }
 }
 
 TEST(PolecenieZapisDanych, ValidationErrorsStopBeforeTheDialog) {

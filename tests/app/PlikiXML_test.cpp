@@ -201,17 +201,21 @@ TEST(PlikiXML, TwoStepFormForTheWindow) {
     EXPECT_EQ(ed.SciezkaWynikowXML, f.plik("w.xml"));
 }
 
-TEST(PlikiXML, ReadFailingHalfwayMarksTheDataChanged) {
+// The file is read whole before the document changes: a fault halfway
+// leaves the open network and its flags as they were.
+TEST(PlikiXML, ReadFailingHalfwayChangesNothing) {
     Folder f;
     RejestratorKomunikatow k;
     Edytor ed(k);
+    ed.ob.parametry.Tytul = "Stary";
+    ed.ob.PotrzebnaAnaliza = false;
     const std::string p = f.plik("pol.xml");
     zapisz(p,
            "<DaneDlaKELMOR><DaneOgolne><Tytul>Nowy</Tytul><TcGazu>x</TcGazu></DaneOgolne>"
            "</DaneDlaKELMOR>");
     EXPECT_FALSE(odczytajDaneXML(ed, p));
-    EXPECT_EQ(ed.ob.parametry.Tytul, "Nowy");
-    EXPECT_TRUE(ed.ob.DaneZmienione);
-    EXPECT_TRUE(ed.ob.PotrzebnaAnaliza);
+    EXPECT_EQ(ed.ob.parametry.Tytul, "Stary");
+    EXPECT_FALSE(ed.ob.DaneZmienione);
+    EXPECT_FALSE(ed.ob.PotrzebnaAnaliza);
     EXPECT_EQ(ed.okno.tytul, "KELMOR 5.2");
 }

@@ -295,12 +295,13 @@ TEST(DaneXML, ReadingActsOnElementsWhereverTheyStand) {
     EXPECT_DOUBLE_EQ(opory->wpisy[19].Z, 1.5);
     EXPECT_EQ(opory->wpisy[19].Ile, 1);
     EXPECT_EQ(g.rekordTypu<ListaOporow>(kol::IleOpo, 2), nullptr);
-    // No "Rury": the catalogue stays; no "MojaTrasa": the route stays.
+    // No "Rury": the catalogue stays. No "MojaTrasa": the route of the
+    // network read before is not this network's; it is emptied.
     EXPECT_EQ(ob.RurGrid.liczbaWierszy(), 5);
-    EXPECT_EQ(ob.trasa.size(), 4u);
+    EXPECT_TRUE(ob.trasa.empty());
 }
 
-TEST(DaneXML, FaultyFilesAreRefusedKeepingWhatWasTaken) {
+TEST(DaneXML, FaultyFilesAreRefusedChangingNothing) {
     struct Przypadek {
         const char* opis;
         std::string xml;
@@ -326,15 +327,14 @@ TEST(DaneXML, FaultyFilesAreRefusedKeepingWhatWasTaken) {
     for (const auto& p : przypadki) {
         Obiekt ob;
         zbudujOsiedle(ob);
+        const std::string przed = bajtyDanych(ob);
         RejestratorKomunikatow k;
-        EXPECT_FALSE(czytaj(ob, p.xml, k)) << p.opis;
-        EXPECT_EQ(ob.parametry.jednostkaP, 2) << p.opis;
-        EXPECT_EQ(ob.parametry.sposoby, 0) << p.opis;
-        EXPECT_EQ(ob.parametry.urbanizacja, 2) << p.opis;
-        EXPECT_DOUBLE_EQ(ob.parametry.PminDop, 1.8) << p.opis;
-        if (p.xml.find("<Tytul>Nowy") != std::string::npos) {
-            EXPECT_EQ(ob.parametry.Tytul, "Nowy") << p.opis;  // taken before the error
-        }
+        bool konczyc = false;
+        EXPECT_FALSE(czytaj(ob, p.xml, k, &konczyc)) << p.opis;
+        // The file is read whole before anything changes.
+        EXPECT_EQ(bajtyDanych(ob), przed) << p.opis;
+        EXPECT_FALSE(konczyc) << p.opis;
+        EXPECT_TRUE(k.wpisy.empty()) << p.opis;
     }
 }
 
@@ -440,4 +440,73 @@ TEST(DaneXML, EstateExampleIsTheNetworkOfTheDataFile) {
     ASSERT_TRUE(CzytajPlikDanych(ob, k, ex + "/osiedle.gaz"));
     ASSERT_TRUE(CzytajKatalogRur(ob, k, ex + "/rury.rur"));
     EXPECT_EQ(bajtyDanych(ob), bajty(ex + "/osiedle.xml"));
+}
+
+// Names with blanks, Polish letters and 16 characters come back whole.
+TEST(DaneXML, NamesWithBlanksPolishLettersAndFullLengthReadBack) {
+    Obiekt a;
+    zbudujOsiedle(a);
+    const char* nazwy[] = {"Stacja 1", "Żółć gęślą jaźń!", "Stacja 1 abcdefg"};
+    a.ZrodlaGrid.ustawTekst(kol::NazwaZrodla, 1, nazwy[0]);
+    a.Grid.ustawTekst(kol::WezelPocz, 1, nazwy[0]);
+    a.Grid.ustawTekst(kol::WezelKonc, 1, nazwy[1]);
+    a.Grid.ustawTekst(kol::SrednicaNomin, 1, nazwy[2]);
+    a.RurGrid.ustawTekst(kol::Dn, 1, nazwy[2]);
+    a.trasa = {{nazwy[0], 0}, {nazwy[1], 0}};
+    const std::string b1 = bajtyDanych(a);
+    Obiekt b;
+    RejestratorKomunikatow k;
+    bool konczyc = false;
+    ASSERT_TRUE(CzytajDaneXMLZBajtow(b, b1, k, konczyc));
+    EXPECT_EQ(b.ZrodlaGrid.tekst(kol::NazwaZrodla, 1), nazwy[0]);
+    EXPECT_EQ(b.Grid.tekst(kol::WezelPocz, 1), nazwy[0]);
+    EXPECT_EQ(b.Grid.tekst(kol::WezelKonc, 1), nazwy[1]);
+    EXPECT_EQ(b.Grid.tekst(kol::SrednicaNomin, 1), nazwy[2]);
+    EXPECT_EQ(b.RurGrid.tekst(kol::Dn, 1), nazwy[2]);
+    ASSERT_EQ(b.trasa.size(), 2u);
+    EXPECT_EQ(b.trasa[1].wezel, nazwy[1]);
+    EXPECT_EQ(bajtyDanych(b), b1);
+}
+
+// XML 1.0 forbids control characters even as references: they are left
+// out on save, with a message, and the file reads back in any XML reader.
+TEST(DaneXML, ControlCharactersAreLeftOutOnSaveWithAMessage) {
+    Obiekt a;
+    zbudujOsiedle(a);
+    a.parametry.Tytul = std::string("Sie\x01\x1f\x7f\tć");
+    a.Grid.ustawTekst(kol::NazwaOdcinka, 1, std::string("ul.\x02 Polna"));
+    const std::string b1 = bajtyDanych(a);
+    EXPECT_EQ(b1.find('\x01'), std::string::npos);
+    EXPECT_EQ(b1.find("&#"), b1.find("&#13;"));  // no character reference but CR's
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(b1.data(), b1.size()));
+    Obiekt b;
+    RejestratorKomunikatow k;
+    bool konczyc = false;
+    ASSERT_TRUE(CzytajDaneXMLZBajtow(b, b1, k, konczyc));
+    EXPECT_EQ(b.parametry.Tytul, "Sie\x7f\tć");
+    EXPECT_EQ(b.Grid.tekst(kol::NazwaOdcinka, 1), "ul. Polna");
+
+    Folder f;
+    RejestratorKomunikatow k2;
+    ASSERT_TRUE(ZapiszDaneXML(a, f.plik("a.xml"), k2));
+    EXPECT_EQ(k2.teksty(), std::vector<std::string>{"Znaki sterujące w tytule lub w tabelach "
+                                                    "zostały pominięte w zapisanym pliku XML."});
+    RejestratorKomunikatow k3;
+    ASSERT_TRUE(ZapiszDaneXML(b, f.plik("b.xml"), k3));
+    EXPECT_TRUE(k3.wpisy.empty());
+}
+
+// A read replaces the route: a file without one leaves none.
+TEST(DaneXML, ReadReplacesTheRoute) {
+    Obiekt ob;
+    zbudujOsiedle(ob);
+    ASSERT_FALSE(ob.trasa.empty());
+    Obiekt inny;
+    zbudujOsiedle(inny);
+    inny.trasa.clear();
+    RejestratorKomunikatow k;
+    bool konczyc = false;
+    ASSERT_TRUE(CzytajDaneXMLZBajtow(ob, bajtyDanych(inny), k, konczyc));
+    EXPECT_TRUE(ob.trasa.empty());
 }

@@ -75,6 +75,22 @@ TEST(KatalogRurOdczyt, ExampleRoundTripsByteForByte) {
     EXPECT_EQ(bajty, wczytaj(przyklad("rury.rur")));
 }
 
+// Symbols with blanks, Polish letters and 16 characters come back whole.
+TEST(KatalogRurOdczyt, SymbolsWithBlanksAndPolishLettersReadBack) {
+    Obiekt ob;
+    const char* symbole[] = {"PE 110 SDR 11", "Żółć gęślą jaźń!", "stal 1 abcdefghi"};
+    for (int w = 1; w <= 3; ++w) wiersz(ob, w, symbole[w - 1], "110", "10");
+    ob.liczbaRur = 3;
+    RejestratorKomunikatow k;
+    std::string bajty;
+    ASSERT_TRUE(tekstKataloguRur(ob, k, bajty));
+    Obiekt ob2;
+    ASSERT_TRUE(czytajKatalogZTekstu(ob2, k, bajty));
+    EXPECT_TRUE(k.wpisy.empty());
+    ASSERT_EQ(ob2.liczbaRur, 3);
+    for (int w = 1; w <= 3; ++w) EXPECT_EQ(ob2.RurGrid.tekst(kol::Dn, w), symbole[w - 1]);
+}
+
 TEST(KatalogRurOdczyt, FieldsAreTakenFromTheEndOfTheLine) {
     struct Przypadek {
         const char* opis;

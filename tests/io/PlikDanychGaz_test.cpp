@@ -507,7 +507,7 @@ TEST(PlikDanychOdczyt, Failures) {
          "T\r\n123\r\n2 0 10 0.6 40 0 0.1 0\r\n0 0 0 0 0 0 0 0 0\r\n0\r\n",
          {"Plik nie zawiera poprawnych danych"},
          -1},
-        {"empty file", "", {"Plik nie zawiera poprawnych danych"}, -1},
+        {"empty file", "", {"Błąd odczytu części wstępnej", "Błąd odczytu tabeli źródeł"}, -1},
         {"unreadable header number",
          "T\r\n123\r\n2 x 10 0.6 40 2 0.1 0\r\n0 0 0 0 0 0 0 0 0\r\n0\r\n" + odcinek,
          {"Błąd odczytu części wstępnej"},
@@ -553,31 +553,31 @@ TEST(PlikDanychOdczyt, Failures) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         Obiekt ob;
+        ob.parametry.Tytul = "stary";
         ob.Grid.ustawTekst(kol::NumerOdcinka, 1, "99");
         ob.liczbaOdcinkow = 1;
+        ob.trasa = {{"X", 0}};
         RejestratorKomunikatow k;
-        bool zmieniono = false;
-        EXPECT_FALSE(czytajDaneZTekstu(ob, k, p.tekst, &zmieniono));
-        EXPECT_TRUE(zmieniono);
+        EXPECT_FALSE(czytajDaneZTekstu(ob, k, p.tekst));
         EXPECT_EQ(k.teksty(), p.komunikaty);
-        if (p.odcinkow < 0) {
-            EXPECT_EQ(ob.Grid.tekst(kol::NumerOdcinka, 1), "99");
-        } else {
-            EXPECT_EQ(ob.liczbaOdcinkow, p.odcinkow);
-            EXPECT_EQ(ob.Grid.liczbaWierszy(), std::max(2, p.odcinkow + 1));
-        }
+        // The file is read whole before anything changes: a failed read
+        // leaves the document as it was.
+        EXPECT_EQ(ob.parametry.Tytul, "stary");
+        EXPECT_EQ(ob.Grid.tekst(kol::NumerOdcinka, 1), "99");
+        EXPECT_EQ(ob.liczbaOdcinkow, 1);
+        EXPECT_EQ(ob.trasa.size(), 1u);
     }
 }
 
-TEST(PlikDanychOdczyt, UnitOutOfRangeKeepsTitleAndTablesAndAValidUnit) {
+TEST(PlikDanychOdczyt, UnitOutOfRangeChangesNothing) {
     Obiekt ob;
     ob.Grid.ustawTekst(kol::NumerOdcinka, 1, "5");
     RejestratorKomunikatow k;
     EXPECT_FALSE(czytajDaneZTekstu(
         ob, k, cp("Nowy tytuł\r\n123\r\n7 0.5 12 0.6 40 2 0.1 0\r\n0 0 0 0 0 0 0 0 0\r\n")));
-    EXPECT_EQ(ob.parametry.Tytul, "Nowy tytuł");
-    EXPECT_EQ(ob.parametry.TcGazu, 12);
-    EXPECT_EQ(ob.parametry.jednostkaP, 2);  // never an index outside the unit list
+    EXPECT_EQ(ob.parametry.Tytul, "");
+    EXPECT_EQ(ob.parametry.TcGazu, 10);
+    EXPECT_EQ(ob.parametry.jednostkaP, 2);
     EXPECT_EQ(ob.Grid.tekst(kol::NumerOdcinka, 1), "5");
 }
 
@@ -585,29 +585,34 @@ TEST(PlikDanychOdczyt, MissingFile) {
     Obiekt ob;
     ob.parametry.Tytul = "stary";
     RejestratorKomunikatow k;
-    bool zmieniono = true;
-    EXPECT_FALSE(CzytajPlikDanych(ob, k, "/nie/ma/takiego.gaz", &zmieniono));
-    EXPECT_FALSE(zmieniono);
+    EXPECT_FALSE(CzytajPlikDanych(ob, k, "/nie/ma/takiego.gaz"));
     EXPECT_EQ(k.teksty(), std::vector<std::string>{"Nie znaleziono pliku /nie/ma/takiego.gaz"});
     EXPECT_EQ(ob.parametry.Tytul, "stary");
 }
 
-// Inputs the fuzzer found; each once crashed, hung or broke a round trip.
+// Inputs the fuzzer found, kept in tests/data; each once crashed, hung or
+// broke a round trip. One that reads and validates must write, read back and
+// write again to the same bytes.
 TEST(PlikDanychOdczyt, FuzzRegressions) {
+    int wejsc = 0;
     for (const auto& e : fs::directory_iterator(KELMOR_TESTDATA_DIR)) {
         const std::string n = e.path().filename().string();
         if (n.rfind("gaz-fuzz-", 0) != 0) continue;
         SCOPED_TRACE(n);
+        ++wejsc;
         Obiekt ob;
         RejestratorKomunikatow k;
         if (!czytajDaneZTekstu(ob, k, wczytaj(e.path().string()))) continue;
-        std::string w1, w2;
         walidujTabele(ob, ob.ZrodlaGrid, k);
         walidujTabele(ob, ob.Grid, k);
+        std::string w1, w2;
         if (ob.bladGrid || ob.bladZrodel || !tekstPlikuDanych(ob, k, w1)) continue;
         Obiekt ob2;
-        if (czytajDaneZTekstu(ob2, k, w1)) tekstPlikuDanych(ob2, k, w2);
+        ASSERT_TRUE(czytajDaneZTekstu(ob2, k, w1)) << ::testing::PrintToString(k.teksty());
+        ASSERT_TRUE(tekstPlikuDanych(ob2, k, w2));
+        EXPECT_EQ(w1, w2);
     }
+    EXPECT_GT(wejsc, 0) << "no gaz-fuzz-* inputs in " << KELMOR_TESTDATA_DIR;
 }
 
 TEST(PlikDanychZapis, DirectionIdentifierStaysWithoutBlanksOverManySaves) {
@@ -722,4 +727,160 @@ TEST(PlikDanychZapis, NearlyClosedGateValveStaysNearlyClosed) {
     Obiekt ob2;
     ASSERT_TRUE(czytajDaneZTekstu(ob2, k, bajty));
     EXPECT_EQ(ob2.Grid.rekordTypu<ListaOporow>(kol::IleOpo, 1)->wpisy[17].Par1, 0.0001);
+}
+
+namespace {
+
+// Names with blanks, Polish letters and the full 16 characters, in every
+// name field of the format: the source, both nodes, the diameter symbol
+// and the route.
+constexpr const char* kNazwy[] = {"Stacja 1", "Węzeł A 1", "Żółć gęślą jaźń!", "Stacja 1 abcdefg",
+                                  "ABCDEFGHIJKLMNOP"};
+
+void siecZNazwami(Obiekt& ob, bool zeZrodlem) {
+    malaSiec(ob);
+    Tabela& g = ob.Grid;
+    g.ustawLiczbeWierszy(5);
+    for (int w = 1; w <= 4; ++w) {
+        if (w > 1) {
+            ob.domyslneWiersza(w);
+            for (int c = kol::NumerOdcinka; c < kol::IleOpo; ++c) g.ustawTekst(c, w, g.tekst(c, 1));
+            g.ustawTekst(kol::IleOpo, w, "0 szt");
+        }
+        g.ustawTekst(kol::NumerOdcinka, w, std::to_string(w));
+        g.ustawTekst(kol::WezelPocz, w, kNazwy[w - 1]);
+        g.ustawTekst(kol::WezelKonc, w, kNazwy[w]);
+        g.ustawTekst(kol::SrednicaNomin, w, kNazwy[4 - w]);
+        g.ustawRekord(kol::NazwaOdcinka, w, nullptr);
+    }
+    ob.liczbaOdcinkow = 4;
+    ob.ZrodlaGrid.ustawTekst(kol::NazwaZrodla, 1, kNazwy[0]);
+    if (!zeZrodlem) {
+        ob.nowaTabelaZrodel();
+        ob.liczbaZrodel = 0;
+    }
+    ob.trasa.clear();
+    for (const char* n : kNazwy) ob.trasa.push_back({n, 0});
+}
+
+}  // namespace
+
+// A name with blanks stood first in the sources or the segments could not
+// be read back; format 123 writes fixed 16-character fields and is read by
+// them.
+TEST(PlikDanychZapis, NamesWithBlanksPolishLettersAndFullLengthReadBack) {
+    for (bool zeZrodlem : {true, false}) {
+        SCOPED_TRACE(zeZrodlem ? "with a source" : "without sources");
+        Obiekt ob;
+        siecZNazwami(ob, zeZrodlem);
+        RejestratorKomunikatow k;
+        std::string w1;
+        ASSERT_TRUE(tekstPlikuDanych(ob, k, w1)) << ::testing::PrintToString(k.teksty());
+        Obiekt ob2;
+        ASSERT_TRUE(czytajDaneZTekstu(ob2, k, w1)) << ::testing::PrintToString(k.teksty());
+        EXPECT_TRUE(k.wpisy.empty()) << ::testing::PrintToString(k.teksty());
+        ASSERT_EQ(ob2.liczbaOdcinkow, 4);
+        for (int w = 1; w <= 4; ++w)
+            for (int c :
+                 {kol::WezelPocz, kol::WezelKonc, kol::SrednicaNomin, kol::DlugoscMetry, kol::Y})
+                EXPECT_EQ(ob2.Grid.tekst(c, w), ob.Grid.tekst(c, w)) << "row " << w << " col " << c;
+        if (zeZrodlem) {
+            EXPECT_EQ(ob2.ZrodlaGrid.tekst(kol::NazwaZrodla, 1), kNazwy[0]);
+        }
+        ASSERT_EQ(ob2.trasa.size(), std::size(kNazwy));
+        for (std::size_t i = 0; i < std::size(kNazwy); ++i)
+            EXPECT_EQ(ob2.trasa[i].wezel, kNazwy[i]);
+        EXPECT_EQ(ob2.trasa[1].dlugosc, 12.5);
+        std::string w2;
+        ASSERT_TRUE(tekstPlikuDanych(ob2, k, w2));
+        EXPECT_EQ(w1, w2);
+    }
+}
+
+// Cut in the middle of any line, a data file of any variant never loads:
+// the read fails with its stage's message and the document stays as it was.
+TEST(PlikDanychOdczyt, AFileCutInsideALineNeverLoads) {
+    std::vector<std::pair<std::string, std::string>> pliki = {
+        {"osiedle.gaz", wczytaj(przyklad("osiedle.gaz"))},
+        {"taryfy.gaz", wczytaj(przyklad("taryfy.gaz"))},
+        {"gdo.gaz", wczytaj(przyklad("gdo.gaz"))},
+        {"stary.gas", wczytaj(przyklad("stary.gas"))}};
+    for (bool zeZrodlem : {true, false}) {
+        Obiekt ob;
+        siecZNazwami(ob, zeZrodlem);
+        RejestratorKomunikatow k;
+        std::string b;
+        ASSERT_TRUE(tekstPlikuDanych(ob, k, b));
+        pliki.emplace_back(zeZrodlem ? "names" : "names, no sources", b);
+    }
+    const std::vector<std::string> etapy = {
+        "Błąd odczytu części wstępnej", "Plik nie zawiera poprawnych danych",
+        "Błąd odczytu tabeli źródeł", "Błąd odczytu Tabeli Opisu Sieci lub Trasy"};
+    for (const auto& [nazwa, bajty] : pliki) {
+        SCOPED_TRACE(nazwa);
+        int ciec = 0;
+        for (std::size_t p = 1; p < bajty.size(); ++p) {
+            if (bajty[p - 1] == '\n') continue;  // between lines
+            // Only blanks and the line end cut off: nothing is lost.
+            const std::size_t koniec = bajty.find('\n', p);
+            const std::string reszta = bajty.substr(p, koniec - p);
+            if (reszta.find_first_not_of(" \r") == std::string::npos) continue;
+            ++ciec;
+            Obiekt ob;
+            ob.parametry.Tytul = "stary";
+            ob.Grid.ustawTekst(kol::NumerOdcinka, 1, "99");
+            RejestratorKomunikatow k;
+            ASSERT_FALSE(czytajDaneZTekstu(ob, k, std::string_view(bajty).substr(0, p)))
+                << "cut at " << p << ": ..." << zCp1250(bajty.substr(p > 40 ? p - 40 : 0, 40));
+            ASSERT_FALSE(k.wpisy.empty());
+            EXPECT_NE(std::find(etapy.begin(), etapy.end(), k.wpisy.back().tekst), etapy.end());
+            EXPECT_EQ(ob.parametry.Tytul, "stary");
+            EXPECT_EQ(ob.Grid.tekst(kol::NumerOdcinka, 1), "99");
+        }
+        EXPECT_GT(ciec, 100);
+    }
+}
+
+// A missing field is a read error even where the next line could supply a
+// number.
+TEST(PlikDanychOdczyt, FieldsMustStandOnTheirLine) {
+    std::string t = wczytaj(przyklad("osiedle.gaz"));
+    const std::size_t linia3 = t.find("\r\n", t.find("\r\n") + 2) + 2;
+    const std::size_t koniec3 = t.find("\r\n", linia3);
+    // Line 3 without its last number: the options line would otherwise
+    // give it.
+    const std::size_t ostatni = t.rfind(' ', koniec3);
+    std::string bez = t.substr(0, ostatni) + t.substr(koniec3);
+    Obiekt ob;
+    RejestratorKomunikatow k;
+    EXPECT_FALSE(czytajDaneZTekstu(ob, k, bez));
+    EXPECT_EQ(k.teksty().front(), "Błąd odczytu części wstępnej");
+}
+
+// Writing reads the document only: the start-node records go to the file
+// as a refresh would leave them, and the document keeps its own.
+TEST(PlikDanychZapis, WritingLeavesTheDocumentUnchanged) {
+    Obiekt ob;
+    malaSiec(ob);
+    Tabela& g = ob.Grid;
+    g.ustawLiczbeWierszy(3);
+    ob.domyslneWiersza(2);
+    for (int c = kol::NumerOdcinka; c < kol::IleOpo; ++c) g.ustawTekst(c, 2, g.tekst(c, 1));
+    g.ustawTekst(kol::IleOpo, 2, "0 szt");
+    g.ustawTekst(kol::NumerOdcinka, 2, "2");
+    g.ustawTekst(kol::WezelPocz, 2, "A");
+    g.ustawTekst(kol::WezelKonc, 2, "B");
+    ob.liczbaOdcinkow = 2;
+    RejestratorKomunikatow k;
+    std::string bajty;
+    ASSERT_TRUE(tekstPlikuDanych(static_cast<const Obiekt&>(ob), k, bajty));
+    EXPECT_EQ(g.rekordTypu<TdaneNWP>(kol::WezelPocz, 2), nullptr);
+    EXPECT_EQ(g.rekordTypu<TkierunekOdcinka>(kol::NazwaOdcinka, 2), nullptr);
+    EXPECT_EQ(g.rekordTypu<TdodatkoweDaneNWK>(kol::WezelKonc, 2), nullptr);
+    // Row 2 starts at A, where row 1 ends (X 10, Y 20, demand 3.5).
+    const std::string t = zCp1250(bajty);
+    EXPECT_NE(t.find("1 A-B\r\n10 20 " + sp(14) + "10 " + sp(14) + "20  101.25    3.500\r\n" +
+                     sp(14) + "10 " + sp(14) + "20\r\n"),
+              std::string::npos)
+        << t;
 }

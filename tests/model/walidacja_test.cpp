@@ -252,6 +252,33 @@ TEST(WalidujTabele, KomunikatyBledowKazdejTabeli) {
     }
 }
 
+// Segment numbers are 1..9999: a number outside is refused like a faulty
+// cell (a negative one would otherwise be written to a data file as a line
+// that reads back as the route).
+TEST(WalidujTabele, NumerOdcinkaTylkoOd1Do9999) {
+    struct {
+        const char* numer;
+        bool dobry;
+    } przypadki[] = {{"1", true},   {"9999", true},   {" 42 ", true}, {"0", false},
+                     {"-2", false}, {"10000", false}, {"-0", false}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.numer);
+        Obiekt ob;
+        wiersz(ob, 1, c.numer, "A", "B");
+        zrodlo(ob, 1, "A", "2.5");
+        RejestratorKomunikatow k;
+        walidujTabele(ob, ob.Grid, k);
+        EXPECT_EQ(ob.bladGrid, !c.dobry);
+        if (c.dobry)
+            EXPECT_TRUE(k.wpisy.empty());
+        else
+            EXPECT_EQ(k.teksty(),
+                      std::vector<std::string>{
+                          "Numer odcinka spoza zakresu 1..9999 w wierszu 1 Tabeli Opisu Sieci: " +
+                          std::string(c.numer)});
+    }
+}
+
 TEST(WalidujTabele, BrakOpisuZrodel) {
     Obiekt ob;
     wiersz(ob, 1, "1", "A", "B");
