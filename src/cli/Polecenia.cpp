@@ -6,6 +6,9 @@ int polecenieGaz(const Argumenty& args);
 int polecenieCalc(const Argumenty& args);
 int polecenieBatch(const Argumenty& args);
 int polecenieKonwertuj(const Argumenty& args);
+#ifdef KELMOR_RYSUJ
+int polecenieRysuj(const Argumenty& args);
+#endif
 
 const std::vector<Polecenie>& polecenia() {
     // Each command lives in its own file; add it here.
@@ -14,6 +17,9 @@ const std::vector<Polecenie>& polecenia() {
         {"calc", "obliczenia sieci z pliku danych, tabela wyników na wyjściu", polecenieCalc},
         {"batch", "przebieg wsadowy pliku XML (wyniki i dziennik obok danych)", polecenieBatch},
         {"konwertuj", "zamiana pliku danych na *.gaz/*.gas lub XML", polecenieKonwertuj},
+#ifdef KELMOR_RYSUJ
+        {"rysuj", "schemat sieci i linie ciśnień jako obraz PNG, SVG lub PDF", polecenieRysuj},
+#endif
     };
     return lista;
 }
