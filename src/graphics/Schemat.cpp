@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Model.h"
 #include "model/Kolumny.h"
@@ -376,7 +377,14 @@ GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& o
         return G.tekst(kol::WezelKonc, r).empty() || wierszWycofany(G, r);
     };
 
-    // First pass: lines, arrowheads, source frames, segment labels.
+    // First pass: lines, arrowheads, segment labels; the frames of the
+    // sources are drawn when all lines are.
+    struct RamkaZrodla {
+        QPoint a;
+        QString nazwa;
+        QColor kolor;
+    };
+    std::vector<RamkaZrodla> ramkiZrodel;
     for (int r = 1; r < wiersze; ++r) {
         if (pominWiersz(r)) continue;
         const std::string start = nazwaWezla(G.tekst(kol::WezelPocz, r));
@@ -387,14 +395,8 @@ GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& o
         const Polozenie* ps = mapa.znajdz(start);
         if (!ps) continue;
         const QPoint a = g.naPiksel(ps->x, ps->y);
-        if (!o.opiszWezly && ps->zrodlo && wewnatrz(a)) {
-            const QString n = q(start);
-            const int hw = (fm.horizontalAdvance(n) + (2 * hA) / 3) / 2 + jd;
-            const int hh = (2 * hA) / 3 + jd;
-            const QRect ramka(a.x() - hw, a.y() - hh, 2 * hw, 2 * hh);
-            p.drawRect(ramka);
-            p.drawText(ramka, Qt::AlignCenter, n);
-        }
+        if (!o.opiszWezly && ps->zrodlo && wewnatrz(a))
+            ramkiZrodel.push_back({a, q(start), p.pen().color()});
         const auto b = koniecWiersza(r);
         if (!b || !widoczny(a, *b)) continue;
         if (o.kolor && para.oba()) {
@@ -423,6 +425,18 @@ GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& o
             OpiszOdcinek(p, o.druk, a, *b, gora, dol);
         }
     }
+
+    // Source frames over the lines that leave them, so that no line crosses
+    // a source's name.
+    for (const auto& [a, n, kolor] : ramkiZrodel) {
+        const int hw = (fm.horizontalAdvance(n) + (2 * hA) / 3) / 2 + jd;
+        const int hh = (2 * hA) / 3 + jd;
+        const QRect ramka(a.x() - hw, a.y() - hh, 2 * hw, 2 * hh);
+        ustawKolor(kolor);
+        p.drawRect(ramka);
+        p.drawText(ramka, Qt::AlignCenter, n);
+    }
+    ustawKolor(Qt::black);
 
     // Second pass: node symbols with names (and pressures) over the lines.
     if (o.opiszWezly) {

@@ -35,6 +35,7 @@
 #include "model/Kolumny.h"
 #include "model/Parametry.h"
 #include "ui/OProgramie.h"
+#include "ui/OknaWynikow.h"
 #include "ui/Polecenia.h"
 #include "ui/Pomoc.h"
 #include "ui/Tabele.h"
@@ -143,6 +144,7 @@ TEd::TEd(Edytor& e, QWidget* rodzic) : QMainWindow(rodzic), e_(e) {
         };
     }
 
+    podlaczOknaWynikow(*this);
     resize(1180, 720);
     odswiez();
 }

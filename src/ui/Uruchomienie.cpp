@@ -10,6 +10,7 @@
 #include "app/OknoGlowne.h"
 #include "ui/KanalGui.h"
 #include "ui/OProgramie.h"
+#include "ui/OknaWynikow.h"
 #include "ui/Polecenia.h"
 #include "ui/Pomoc.h"
 #include "ui/TEd.h"
@@ -36,6 +37,8 @@ void zapiszZrzuty(TEd& okno, const QString& folder) {
         okno.Strony->setCurrentIndex(3);
         QApplication::processEvents();
         okno.grab().save(QDir(folder).filePath("7_tabela_wyniki.png"));
+        okno.Strony->setCurrentIndex(5);
+        zapiszZrzutyWynikow(okno, folder);
     }
     // The sheet of simplified formulas, as it shows with that method chosen.
     ustawMetode(okno.edytor(), 2, 4);
