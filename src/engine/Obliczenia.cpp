@@ -9,19 +9,20 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/FormatWynikow.h"
 #include "engine/Gaz.h"
+#include "engine/Stale.h"
 #include "engine/Strata.h"
+#include "engine/ZbiorWynikow.h"
 #include "model/Liczby.h"
 #include "model/Tekst.h"
 
 namespace kelmor {
 
 std::string etapPrzerwania(const std::string& komunikat) {
-    auto zaczyna = [&](const char* p) { return komunikat.rfind(p, 0) == 0; };
-    if (zaczyna("B") || zaczyna("D") || zaczyna("M") || zaczyna("P"))
-        return "Przerwano na etapie doboru średnic.";
-    if (zaczyna("Ź")) return "Przerwano na etapie wstępnego obliczania strumieni w odcinkach.";
-    return "Przerwano na etapie liczenia oporów hydraulicznych.";
+    ZakonczenieObliczen z;
+    z.etap = etapZKomunikatu(komunikat);
+    return tekstZakonczenia(z);
 }
 
 namespace {
@@ -112,7 +113,6 @@ class Kalkulacja {
     bool wyborPoczatkowy(dzialka& s, double Q, double rho1);
     void bilansuj();
     bool rozwiaz(std::vector<double>& dQ, const std::vector<double>& h);
-    void zapiszWyniki();
     void przerwij(const std::string& tekst) {
         przerwano_ = true;
         komunikat_ = tekst;
@@ -134,6 +134,7 @@ class Kalkulacja {
     std::vector<dzialka*> kolejnosc_;  // segments in sweep order
     std::vector<ListaOporow*> opory_;  // fittings of each segment, by Id
     std::vector<dzialka*> zostalo_;
+    std::vector<uint8_t> dobor_;  // diameter selected, by Id
     int nrPrzebiegu_ = 0;
     bool przerwano_ = false;
     bool przerwanoWOdcinku_ = false;
@@ -225,6 +226,7 @@ bool Kalkulacja::ocen(dzialka& s, wezel* K, bool wstecz) {
     K->Gestosc = stan1.Gestosc;
 
     const bool dobor = przytnij(s.Dn) == "0";
+    if (dobor) dobor_[s.Id] = 1;
     if (dobor) {
         if (s.Q == kNieznane) {
             przerwij("Źródła powinny być połączone z siecią\n\rza pomocą tylko jednego odcinka.");
@@ -565,58 +567,6 @@ void Kalkulacja::bilansuj() {
     }
 }
 
-void Kalkulacja::zapiszWyniki() {
-    Tabela& g = ob_.Grid;
-    const double f = par_.PrzelicznikCisnienia;
-    const double c = par_.PredkoscDzwieku;
-    const dzialka* pk = m_.pierwszyKorzen();
-    const double z0 = (pk && pk->WezelKonc) ? pk->WezelKonc->Rzedna : 0;
-    auto skorygowane = [&](const wezel* w) {
-        return w->Cisnienie - (z0 - w->Rzedna) * (1.23 - w->Gestosc) * 9.81 / 1000 / f;
-    };
-    const double pmin = par_.PminDop;
-    for (dzialka* s : kolejnosc_) {
-        const int r = s->NumerWiersza;
-        const double Pa = skorygowane(s->WezelPocz);
-        const double Pb = skorygowane(s->WezelKonc);
-        const bool krytP = s->PredkoPocz > 0.8 * c;
-        const bool krytK = s->PredkoKonc > 0.8 * c;
-        s->DeltaP = Pa - Pb;
-        g.ustawTekst(kol::Ppocz, r, krytP ? "????" : formatStaly(Pa, 15, 2));
-        g.ustawTekst(kol::Pkonc, r, krytK ? "????" : formatStaly(Pb, 15, 2));
-        g.ustawTekst(kol::DeltaP, r, (krytP || krytK) ? "????" : formatStaly(Pa - Pb, 15, 2));
-        g.ustawTekst(kol::PredkoPocz, r, krytP ? "W>kryt." : formatStaly(s->PredkoPocz, 15, 2));
-        g.ustawTekst(kol::PredkoKonc, r, krytK ? "W>kryt." : formatStaly(s->PredkoKonc, 15, 2));
-        g.ustawTekst(kol::Re, r, formatWykladniczy(s->Re, 5, 1));
-        g.ustawTekst(kol::lambda, r, formatStaly(s->lambda, 15, 4));
-        g.ustawTekst(kol::Qoblicz, r, formatStaly(s->Q, 15, 2));
-        g.ustawTekst(kol::NumerOdc, r, g.tekst(kol::NumerOdcinka, r));
-        std::string z;
-        if (s->Kompresor > 0)
-            z = "Z=" + formatOgolny(s->SumaZ, 15) + " Kompr=" + formatOgolny(s->Kompresor, 15);
-        else if (s->Kompresor < 0)
-            z = "Z=" + formatOgolny(s->SumaZ, 15) + " Reduk=" + formatOgolny(s->Kompresor, 15);
-        else
-            z = s->SumaZ == 0 ? "Z=0" : "Z=" + formatStaly(s->SumaZ, 15, 2);
-        g.ustawTekst(kol::IleOpo, r, z);
-        g.ustawTekst(kol::SrednicaNomin, r, s->Dn);
-        if (Pa < pmin || Pb < pmin)
-            ob_.ListBoxWyni.push_back("Wystąpiło ciśnienie mniejsze od dopuszczalnego.");
-    }
-    // Values for the class thresholds of the schematic and the pressure lines.
-    if (pk && pk->WezelKonc) {
-        m_.CisnienieMinimalne = m_.CisnienieMaksymalne = pk->WezelKonc->Cisnienie;
-        m_.StrumienMaksymalny = pk->Q;
-    }
-    for (const dzialka* s : kolejnosc_) {
-        const double p = s->WezelKonc->Cisnienie;
-        m_.CisnienieMinimalne = std::min(m_.CisnienieMinimalne, p);
-        m_.CisnienieMaksymalne = std::max(m_.CisnienieMaksymalne, p);
-        m_.StrumienMaksymalny = std::max(m_.StrumienMaksymalny, s->Q);
-    }
-    m_.SaWyniki = true;
-}
-
 WynikObliczen Kalkulacja::licz() {
     WynikObliczen wynik;
     par_.przelicz();
@@ -628,7 +578,7 @@ WynikObliczen Kalkulacja::licz() {
     opory_.assign(m_.odcinki.size(), nullptr);
     for (dzialka* s : kolejnosc_)
         opory_[s->Id] = ob_.Grid.rekordTypu<ListaOporow>(kol::IleOpo, s->NumerWiersza);
-    m_.SaWyniki = false;
+    dobor_.assign(m_.odcinki.size(), 0);
 
     // Catalogue warnings.
     if (katalog_.pusty()) {
@@ -659,45 +609,37 @@ WynikObliczen Kalkulacja::licz() {
         zmienionoStrumien_ = false;
         if (!przebieg()) {
             if (przerwanoWOdcinku_) {
-                ob_.LaRaport1 = etapPrzerwania(komunikat_);
-                ob_.LaRaport2 = komunikat_;
-                ob_.Grid.ustawLiczbeKolumn(LiczbaKolumnDanych);
-                wynik.stan = WynikObliczen::Stan::Przerwane;
+                wynik.stan = StanObliczen::Przerwane;
+                wynik.etap = etapZKomunikatu(komunikat_);
                 wynik.przebiegi = nrPrzebiegu_;
                 wynik.komunikat = komunikat_;
                 wynik.przerwanoWOdcinku = true;
+                pokazPrzerwanie(ob_, wynik);
                 return wynik;
             }
         }
         if (!przerwano_ && m_.LiczbaOczek > 0) bilansuj();
         if (przerwano_) {
-            ob_.LaRaport1 = "Obliczenia nie zostały zakończone.";
-            ob_.LaRaport2 = komunikat_;
-            ob_.Grid.ustawLiczbeKolumn(LiczbaKolumnDanych);
-            wynik.stan = WynikObliczen::Stan::Przerwane;
+            wynik.stan = StanObliczen::Przerwane;
+            wynik.etap = EtapObliczen::PoPrzebiegu;
             wynik.przebiegi = nrPrzebiegu_;
             wynik.komunikat = komunikat_;
+            pokazPrzerwanie(ob_, wynik);
             return wynik;
         }
         if (!zmienionoStrumien_ || nrPrzebiegu_ >= kMaksPrzebiegow) break;
     }
 
+    // Still changing after 100 passes: the loops did not close within 1 Pa.
+    wynik.stan = zmienionoStrumien_ ? StanObliczen::NieDokladne : StanObliczen::Koniec;
+    wynik.etap = EtapObliczen::Brak;
     wynik.przebiegi = nrPrzebiegu_;
     wynik.komunikat = komunikat_;
-    if (zmienionoStrumien_) {
-        // The loops did not close within 1 Pa in 100 passes.
-        ob_.LaRaport1 = "Nie uzyskano wymaganej dokładności obliczeń.";
-        ob_.LaRaport2 = "Orientacyjne wyniki liczbowe można oglądnąć w Tabeli Opisu Sieci.";
-        wynik.stan = WynikObliczen::Stan::NieDokladne;
-    } else {
-        ob_.LaRaport1 = "Koniec obliczeń";
-        ob_.LaRaport2 = "Wyniki liczbowe można oglądnąć w Tabeli Opisu Sieci";
-        wynik.stan = WynikObliczen::Stan::Koniec;
-    }
-    ob_.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     ob_.WynikiAktualne = true;
     ob_.PotrzebnaAnaliza = false;
-    zapiszWyniki();
+    Wyniki w = zbierzWyniki(m_, kolejnosc_, dobor_, par_);
+    w.zakonczenie = wynik;
+    pokazWyniki(ob_, std::move(w));
     return wynik;
 }
 
@@ -708,9 +650,9 @@ WynikObliczen obliczenia(Obiekt& ob, KanalKomunikatow& k, const OpcjeObliczen& o
     ModelSieci* m = modelSieci(ob);
     if (!m || m->Przerwano || m->korzenie.empty()) {
         WynikObliczen w;
-        ob.LaRaport1 = "Obliczenia nie zostały zakończone.";
-        ob.LaRaport2 = " ";
-        ob.Grid.ustawLiczbeKolumn(LiczbaKolumnDanych);
+        w.stan = StanObliczen::Przerwane;
+        w.etap = EtapObliczen::BezModelu;
+        pokazPrzerwanie(ob, w);
         return w;
     }
     Kalkulacja kalk(ob, *m, k, opcje, postep);
