@@ -10,17 +10,18 @@
 //   siatka_bench licz FILE.gaz [uniwersalna]        times one run
 //   siatka_bench                                    all sizes, each run in its own process
 //
-// "licz" prints one line: read, analysis, calculation and write in ms, the
+// "licz" prints one line: read, analysis, calculation and write in ms of
+// process CPU time, the
 // passes, the outcome and the peak resident memory of the process (MB), so
 // run it in a process of its own (the default mode does).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -106,29 +107,32 @@ void generuj(Obiekt& ob, int odcinki, int oczka) {
     ob.opcje.CheckBoxLiczbaO = true;
 }
 
-double ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
+// CPU time of the process in ms: on a shared machine wall time mostly
+// measures the other processes.
+double czasCPU() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 int licz(const std::string& plik, bool uniwersalna) {
-    using zegar = std::chrono::steady_clock;
     CichyKanal k;
     Edytor ed(k);
-    const auto t0 = zegar::now();
+    const auto t0 = czasCPU();
     if (!czytajDane(ed, plik, RodzajPliku::Gaz)) return 2;
     if (uniwersalna) ed.ob.parametry.wzory = {1, -1};
-    const auto t1 = zegar::now();
+    const auto t1 = czasCPU();
     przygotujObliczenia(ed);
-    const auto t2 = zegar::now();
+    const auto t2 = czasCPU();
     const RodzajWyniku w = wykonajObliczenia(ed, false);
-    const auto t3 = zegar::now();
+    const auto t3 = czasCPU();
     const std::string xml = plik + ".wyniki.xml";
     const bool zapisane = zapiszWynikiXml(ed, xml);
-    const auto t4 = zegar::now();
+    const auto t4 = czasCPU();
     std::filesystem::remove(xml);
     const ZakonczenieObliczen* z = ed.ob.ostatnieZakonczenie();
-    std::printf("%8.1f %8.1f %8.1f %8.1f %8.1f %6d %6.1f  %s\n", ms(t0, t1), ms(t1, t2), ms(t2, t3),
-                ms(t3, t4), ms(t0, t4), z ? z->przebiegi : 0, szczytPamieciMB(),
+    std::printf("%8.1f %8.1f %8.1f %8.1f %8.1f %6d %6.1f  %s\n", t1 - t0, t2 - t1, t3 - t2, t4 - t3,
+                t4 - t0, z ? z->przebiegi : 0, szczytPamieciMB(),
                 zapisane ? ed.ob.LaRaport1.c_str() : "zapis nieudany");
     return w == RodzajWyniku::Koniec ? 0 : 1;
 }

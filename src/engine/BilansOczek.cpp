@@ -5,7 +5,8 @@
 // few loops or by a sparse LDLT factorisation for many.
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/Kalkulacja.h"
 
@@ -40,20 +41,57 @@ bool rozwiazGaussem(std::vector<double>& M, std::vector<double>& b, std::vector<
 
 void Kalkulacja::przygotujUklad() {
     const int n = static_cast<int>(m_.oczka.size());
-    std::vector<std::vector<std::pair<int, int>>> czlonkostwo(m_.odcinki.size());
-    for (int j = 0; j < n; ++j)
-        for (const auto& sk : m_.oczka[j].skladniki)
-            czlonkostwo[sk.odcinek->Id].push_back({j, sk.znak});
-    std::map<std::vector<std::pair<int, int>>, int> indeksGrupy;
+    // Loop memberships of every segment in one flat array (segment by Id).
+    const std::size_t liczbaOdc = m_.odcinki.size();
+    std::vector<int> poczatek(liczbaOdc + 1, 0);
+    for (const oczko& o : m_.oczka)
+        for (const auto& sk : o.skladniki) ++poczatek[sk.odcinek->Id + 1];
+    for (std::size_t i = 0; i < liczbaOdc; ++i) poczatek[i + 1] += poczatek[i];
+    std::vector<std::pair<int, int>> czlonkostwo(poczatek[liczbaOdc]);
+    {
+        std::vector<int> wolne(poczatek.begin(), poczatek.end() - 1);
+        for (int j = 0; j < n; ++j)
+            for (const auto& sk : m_.oczka[j].skladniki)
+                czlonkostwo[wolne[sk.odcinek->Id]++] = {j, sk.znak};
+    }
+    // Segments with the same memberships form one group, found by a hash of
+    // the memberships.
+    auto skrot = [&](int id) {
+        uint64_t h = 1469598103934665603ull;
+        for (int p = poczatek[id]; p < poczatek[id + 1]; ++p) {
+            h = (h ^
+                 static_cast<uint64_t>(czlonkostwo[p].first * 2 + (czlonkostwo[p].second > 0))) *
+                1099511628211ull;
+        }
+        return h;
+    };
+    std::unordered_multimap<uint64_t, int> indeksGrupy;
+    indeksGrupy.reserve(liczbaOdc);
     grupy_.clear();
+    std::size_t liczbaWyrazow = n;
     for (dzialka& s : m_.odcinki) {
-        auto& cz = czlonkostwo[s.Id];
-        if (cz.empty()) continue;
-        auto [it, nowa] = indeksGrupy.emplace(cz, static_cast<int>(grupy_.size()));
-        if (nowa) grupy_.push_back({std::move(cz), {}, {}});
-        grupy_[it->second].odcinki.push_back(&s);
+        const int b0 = poczatek[s.Id], b1 = poczatek[s.Id + 1];
+        if (b0 == b1) continue;
+        const uint64_t h = skrot(s.Id);
+        int znaleziona = -1;
+        auto [od, doKonca] = indeksGrupy.equal_range(h);
+        for (auto it = od; it != doKonca && znaleziona < 0; ++it) {
+            const auto& cz = grupy_[it->second].czlonkostwo;
+            if (std::equal(cz.begin(), cz.end(), czlonkostwo.begin() + b0,
+                           czlonkostwo.begin() + b1))
+                znaleziona = it->second;
+        }
+        if (znaleziona < 0) {
+            znaleziona = static_cast<int>(grupy_.size());
+            indeksGrupy.emplace(h, znaleziona);
+            grupy_.push_back({{czlonkostwo.begin() + b0, czlonkostwo.begin() + b1}, {}, {}});
+            const std::size_t m = b1 - b0;
+            liczbaWyrazow += m * (m + 1) / 2;
+        }
+        grupy_[znaleziona].odcinki.push_back(&s);
     }
     std::vector<Eigen::Triplet<double>> tr;
+    tr.reserve(liczbaWyrazow);
     for (int j = 0; j < n; ++j) tr.emplace_back(j, j, 1.0);
     for (const Grupa& g : grupy_)
         for (const auto& a : g.czlonkostwo)
@@ -67,10 +105,13 @@ void Kalkulacja::przygotujUklad() {
         const int* e = A_.innerIndexPtr() + A_.outerIndexPtr()[c + 1];
         return static_cast<int>(std::lower_bound(b, e, r) - A_.innerIndexPtr());
     };
-    for (Grupa& g : grupy_)
+    for (Grupa& g : grupy_) {
+        const std::size_t m = g.czlonkostwo.size();
+        g.pozycje.reserve(m * (m + 1) / 2);
         for (const auto& a : g.czlonkostwo)
             for (const auto& b : g.czlonkostwo)
                 if (a.first >= b.first) g.pozycje.push_back(slot(a.first, b.first));
+    }
     przekatna_.resize(n);
     for (int j = 0; j < n; ++j) przekatna_[j] = slot(j, j);
     if (n > kProgGaussa) ldlt_.analyzePattern(A_.selfadjointView<Eigen::Lower>());
