@@ -236,10 +236,10 @@ int polecenieRysuj(const Argumenty& wejscie) {
             okno = oknoZZakresu(ed.ob.zakres);
         }
         ProgiKlas progi;
-        if (const ModelSieci* m = modelSieci(ed.ob); m && m->SaWyniki)
-            progi = UstawProgiKlas(*m, ed.ob.parametry.PminDop);
-        else if (const Wyniki* w = ed.ob.wyniki())
+        if (const Wyniki* w = ed.ob.wyniki())
             progi = w->progi;
+        else if (const ModelSieci* m = modelSieci(ed.ob); m && o.kolor)
+            progi = UstawProgiKlas(*m, ed.ob.parametry.PminDop);
         const bool ok = zapiszObraz(
             *schemat, rozmiar, 1,
             [&](QPainter& p, const QRect& obszar, int) {

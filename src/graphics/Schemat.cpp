@@ -170,7 +170,8 @@ ProgiKlas UstawProgiKlas(double PminDop, double Cmin, double Cmax, double Qmax) 
     p.progi[0] = {PminDop, PminDop + (Cmax - PminDop) * 0.25, PminDop + (Cmax - PminDop) * 0.5,
                   PminDop + (Cmax - PminDop) * 0.75};
     p.progi[1] = {4, 10, 15, 20};
-    p.progi[2] = {0, std::round(Qmax / 4), std::round(Qmax / 2), std::round(Qmax * 3 / 4)};
+    p.progi[2] = {0, std::nearbyint(Qmax / 4), std::nearbyint(Qmax / 2),
+                  std::nearbyint(Qmax * 3 / 4)};
     return p;
 }
 

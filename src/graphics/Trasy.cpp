@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/Model.h"
+#include "graphics/Schemat.h"
 #include "model/Walidacja.h"
 
 namespace kelmor {
@@ -255,9 +256,8 @@ double KrokSiatki(double Cmax, double przel) {
 }
 
 double CisnienieMaksymalneSieci(const Obiekt& ob, const ModelSieci& m) {
-    if (m.SaWyniki) return m.CisnienieMaksymalne;
     if (const Wyniki* w = ob.wyniki()) return w->progi.CisnienieMaksymalne;
-    return m.CisnienieMaksymalne;
+    return UstawProgiKlas(m, ob.parametry.PminDop).CisnienieMaksymalne;
 }
 
 double RzednaCisnienia(const Obiekt& ob, const ModelSieci& m, const wezel& n) {

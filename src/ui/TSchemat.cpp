@@ -74,9 +74,9 @@ QString q(const std::string& s) {
 
 // Thresholds of the last calculation (from the model, else the results).
 std::optional<ProgiKlas> progiObliczen(const Obiekt& ob) {
-    if (const ModelSieci* m = modelSieci(ob); m && m->SaWyniki)
-        return UstawProgiKlas(*m, ob.parametry.PminDop);
     if (const Wyniki* w = ob.wyniki()) return w->progi;
+    if (const ModelSieci* m = modelSieci(ob); m && ob.WynikiAktualne)
+        return UstawProgiKlas(*m, ob.parametry.PminDop);
     return std::nullopt;
 }
 

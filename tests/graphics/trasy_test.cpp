@@ -121,8 +121,6 @@ struct Wykres {
     Wykres() {
         wezel* z = d.korzen("Z", 3);
         d.odcinek(d.odcinek(d.odcinek(z, "A", 100, 2.5), "B", 100, 2), "C", 100, 1.5);
-        d.m.SaWyniki = true;
-        d.m.CisnienieMaksymalne = 3;
         ob.parametry.PminDop = 1;
         lista = ListaTras(ob, d.m, w);
         obraz.fill(Qt::gray);
