@@ -32,6 +32,12 @@ enum class WynikWsadowy {
     BladZapisu,     // the results file could not be written
 };
 
+// Whether the log of an outcome begins with "true": results were written
+// (also approximate ones).
+constexpr bool wynikiZapisane(WynikWsadowy w) {
+    return w == WynikWsadowy::Sukces || w == WynikWsadowy::NieDokladne;
+}
+
 struct PrzebiegWsadowy {
     WynikWsadowy wynik = WynikWsadowy::BledneDane;
     bool czyKonczycPrace = false;  // from the data

@@ -7,6 +7,9 @@ int polecenieCalc(const Argumenty& args);
 int polecenieBatch(const Argumenty& args);
 int polecenieKonwertuj(const Argumenty& args);
 int polecenieEksport(const Argumenty& args);
+#ifdef KELMOR_RYSUJ
+int polecenieRysuj(const Argumenty& args);
+#endif
 
 const std::vector<Polecenie>& polecenia() {
     // Each command lives in its own file; add it here.
@@ -16,6 +19,9 @@ const std::vector<Polecenie>& polecenia() {
         {"batch", "przebieg wsadowy pliku XML (wyniki i dziennik obok danych)", polecenieBatch},
         {"konwertuj", "zamiana pliku danych na *.gaz/*.gas lub XML", polecenieKonwertuj},
         {"eksport", "obliczenia sieci i wyniki dla GDO, PROFIL albo w pliku XML", polecenieEksport},
+#ifdef KELMOR_RYSUJ
+        {"rysuj", "schemat sieci i linie ciśnień jako obraz PNG, SVG lub PDF", polecenieRysuj},
+#endif
     };
     return lista;
 }

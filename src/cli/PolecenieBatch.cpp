@@ -62,7 +62,7 @@ int polecenieBatch(const Argumenty& args) {
     std::fflush(stdout);
     // A missing input still gets its log, as the calling program expects one.
     if (brakPliku) return bladUzycia(kNazwa, "nie ma pliku " + wejscie);
-    return !log.empty() && log[0] == "true" ? kKodSukces : kKodPrzerwano;
+    return wynikiZapisane(przebieg.wynik) ? kKodSukces : kKodPrzerwano;
 }
 
 }  // namespace kelmor::cli

@@ -22,8 +22,6 @@ void ModelSieci::wyczysc() {
     SumaDlugosci = 0;
     Lmax = 0;
     WezelLmax.clear();
-    SaWyniki = false;
-    CisnienieMinimalne = CisnienieMaksymalne = StrumienMaksymalny = 0;
 }
 
 ModelSieci* modelSieci(Obiekt& ob) {

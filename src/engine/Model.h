@@ -136,13 +136,6 @@ class ModelSieci : public ModelSieciBaza {
     // Button states the window reads.
     bool BuOblicz = false;             // "Wykonaj obliczenia"
     bool RoboczyWydrukDanych = false;  // "Roboczy wydruk danych..."
-
-    // Values of the last successful calculation for the schematic's class
-    // thresholds and the pressure lines (object unit, nm3/h).
-    bool SaWyniki = false;
-    double CisnienieMinimalne = 0;
-    double CisnienieMaksymalne = 0;
-    double StrumienMaksymalny = 0;
 };
 
 // The document's model as ModelSieci (null when there is none).

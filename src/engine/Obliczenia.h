@@ -8,6 +8,7 @@
 #include "engine/Model.h"
 #include "model/Komunikaty.h"
 #include "model/Obiekt.h"
+#include "model/Wyniki.h"
 
 namespace kelmor {
 
@@ -25,28 +26,21 @@ struct OpcjeObliczen {
     bool trybWsadowy = false;
 };
 
-struct WynikObliczen {
-    enum class Stan {
-        Koniec,       // "Koniec obliczeń"
-        NieDokladne,  // "Nie uzyskano wymaganej dokładności obliczeń."
-        Przerwane     // stopped: LaRaport1 names the stage, LaRaport2 the message
-    };
-    Stan stan = Stan::Przerwane;
-    int przebiegi = 0;      // passes run
-    std::string komunikat;  // the message (LaRaport2 on abort)
+// Outcome of a calculation (the numbers themselves are in `Obiekt::wyniki()`).
+struct WynikObliczen : ZakonczenieObliczen {
+    using Stan = StanObliczen;
     // Abort during the sweeps (segment evaluation) rather than after them;
     // the batch log words the two differently.
     bool przerwanoWOdcinku = false;
-    bool sukces() const { return stan != Stan::Przerwane; }
 };
 
 // Width of the Re column (26) while results are shown.
 constexpr int kSzerokoscKolumnyRe = 90;
 
 // Runs the calculation on the model of the last analysis. Writes LaRaport1,
-// LaRaport2, ListBoxWyni and, on success, the result columns; sets
-// WynikiAktualne and clears PotrzebnaAnaliza on success; leaves Grid with 20
-// columns on abort.
+// LaRaport2, ListBoxWyni and, on success, the result columns and the numeric
+// results (`Obiekt::wyniki()`); sets WynikiAktualne and clears
+// PotrzebnaAnaliza on success; leaves Grid with 20 columns on abort.
 WynikObliczen obliczenia(Obiekt& ob, KanalKomunikatow& k, const OpcjeObliczen& opcje = {},
                          PostepObliczen* postep = nullptr);
 

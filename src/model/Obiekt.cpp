@@ -18,6 +18,31 @@ void Obiekt::ustawPotrzebnaAnaliza() {
     PotrzebnaAnaliza = true;
     WynikiAktualne = false;
     Grid.ustawLiczbeKolumn(LiczbaKolumnDanych);
+    wyniki_.reset();
+}
+
+const Wyniki* Obiekt::wyniki() const {
+    if (!wyniki_ || !WynikiAktualne || Grid.liczbaKolumn() != LiczbaKolumnZWynikami) return nullptr;
+    return &*wyniki_;
+}
+
+const ZakonczenieObliczen* Obiekt::ostatnieZakonczenie() const {
+    return zakonczenie_ ? &*zakonczenie_ : nullptr;
+}
+
+void Obiekt::ustawWyniki(Wyniki w) {
+    zakonczenie_ = w.zakonczenie;
+    wyniki_ = std::move(w);
+}
+
+void Obiekt::ustawZakonczenie(ZakonczenieObliczen z) {
+    zakonczenie_ = std::move(z);
+    wyniki_.reset();
+}
+
+void Obiekt::usunWyniki() {
+    wyniki_.reset();
+    zakonczenie_.reset();
 }
 
 void Obiekt::oznaczZmianeDanych(int kolumna) {
@@ -38,6 +63,7 @@ void Obiekt::domyslneWiersza(int w) {
 
 void Obiekt::nowaTabelaSieci() {
     Grid.ustawLiczbeKolumn(LiczbaKolumnDanych);
+    usunWyniki();
     Grid.wyczyscDane(2);
     Grid.ustawTekst(0, 1, "*");
     domyslneWiersza(1);

@@ -2,12 +2,14 @@
 // The document: one gas network with its three tables, parameters,
 // column-use options, editor flags, result lists and route.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/Kolumny.h"
 #include "model/Parametry.h"
 #include "model/Tabela.h"
+#include "model/Wyniki.h"
 
 namespace kelmor {
 
@@ -99,6 +101,19 @@ class Obiekt {
 
     std::vector<TMojaTr> trasa;
 
+    // Numeric results of the last calculation while the result columns are
+    // shown (Grid has 29 columns and WynikiAktualne is set); null otherwise,
+    // so every edit that drops the columns drops them too.
+    const Wyniki* wyniki() const;
+    // Outcome of the last calculation (also an aborted one); null before the
+    // first one and after the data are replaced.
+    const ZakonczenieObliczen* ostatnieZakonczenie() const;
+    // Set by the calculation: replaces the results and the outcome.
+    void ustawWyniki(Wyniki w);
+    // Only the outcome (an aborted calculation): the results are dropped.
+    void ustawZakonczenie(ZakonczenieObliczen z);
+    void usunWyniki();
+
     std::string OpisMetody;
     std::string OpisModeluPoborow = "komunalni i ogrzewający";
     ZakresXY zakres;
@@ -125,6 +140,10 @@ class Obiekt {
 
     // Marks the current row with "*" in the margin of a table.
     static void oznaczWiersz(Tabela& t, int wiersz);
+
+  private:
+    std::optional<Wyniki> wyniki_;
+    std::optional<ZakonczenieObliczen> zakonczenie_;
 };
 
 // Trimmed name cut to 16 characters, as names are compared.

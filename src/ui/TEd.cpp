@@ -36,6 +36,7 @@
 #include "model/Parametry.h"
 #include "ui/OProgramie.h"
 #include "ui/Podedytory.h"
+#include "ui/OknaWynikow.h"
 #include "ui/Polecenia.h"
 #include "ui/Pomoc.h"
 #include "ui/Tabele.h"
@@ -159,6 +160,7 @@ TEd::TEd(Edytor& e, QWidget* rodzic) : QMainWindow(rodzic), e_(e) {
         };
     }
 
+    podlaczOknaWynikow(*this);
     resize(1180, 720);
     odswiez();
 }

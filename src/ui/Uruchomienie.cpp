@@ -11,6 +11,7 @@
 #include "ui/KanalGui.h"
 #include "ui/OProgramie.h"
 #include "ui/Podedytory.h"
+#include "ui/OknaWynikow.h"
 #include "ui/Polecenia.h"
 #include "ui/Pomoc.h"
 #include "ui/TEd.h"
@@ -37,6 +38,8 @@ void zapiszZrzuty(TEd& okno, const QString& folder) {
         okno.Strony->setCurrentIndex(3);
         QApplication::processEvents();
         okno.grab().save(QDir(folder).filePath("7_tabela_wyniki.png"));
+        okno.Strony->setCurrentIndex(5);
+        zapiszZrzutyWynikow(okno, folder);
     }
     // The sheet of simplified formulas, as it shows with that method chosen.
     ustawMetode(okno.edytor(), 2, 4);

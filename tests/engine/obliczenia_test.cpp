@@ -149,10 +149,11 @@ TEST(Obliczenia, SiecRozgalezionaJedenPrzebiegZgodnieZRecznymRachunkiem) {
     const double v = liczbaZ(ob, kol::PredkoPocz, 1);
     // (the gas is nearly ideal at 103 kPa: Z/Zn differs from 1 by under 0.1 %)
     EXPECT_NEAR(v, 34 / (M_PI * 0.01 / 4) / 3600 * 101.325 / 103 * 283.15 / 273.15, 0.006);
-    const ModelSieci& m = *modelSieci(ob);
-    EXPECT_NEAR(m.CisnienieMaksymalne, 3, 1e-12);
-    EXPECT_NEAR(m.CisnienieMinimalne, std::min(pB, pC) - 100, 1e-9);
-    EXPECT_NEAR(m.StrumienMaksymalny, 34, 1e-9);
+    ASSERT_NE(ob.wyniki(), nullptr);
+    const ProgiKlas& pk = ob.wyniki()->progi;
+    EXPECT_NEAR(pk.CisnienieMaksymalne, 3, 1e-12);
+    EXPECT_NEAR(pk.CisnienieMinimalne, std::min(pB, pC) - 100, 1e-9);
+    EXPECT_NEAR(pk.StrumienMaksymalny, 34, 1e-9);
 }
 
 TEST(Obliczenia, PoprawkaNaRzednaTerenu) {

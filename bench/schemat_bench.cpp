@@ -1,0 +1,90 @@
+// Drawing the schematic of a large generated network into an image, as the
+// window does at every repaint (labels off).
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <string>
+
+#include "engine/Generator.h"
+#include "graphics/Schemat.h"
+#include "model/Kolumny.h"
+#include "model/Liczby.h"
+#include "model/Walidacja.h"
+
+namespace kelmor {
+namespace {
+
+struct CichyKanal : KanalKomunikatow {
+    void informacja(const std::string&) override {}
+    bool pytanie(const std::string&) override { return true; }
+    void bladWeWy(const std::string&) override {}
+};
+
+OknoSchematu zakres(const Obiekt& ob) {
+    OknoSchematu o{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
+    auto dodaj = [&o](const std::string& x, const std::string& y) {
+        const auto a = naCalkowita(x), b = naCalkowita(y);
+        if (!a || !b) return;
+        o.Xmin = std::min(o.Xmin, *a);
+        o.Xmax = std::max(o.Xmax, *a);
+        o.Ymin = std::min(o.Ymin, *b);
+        o.Ymax = std::max(o.Ymax, *b);
+    };
+    for (int r = 1; r < ob.Grid.liczbaWierszy(); ++r)
+        dodaj(ob.Grid.tekst(kol::X, r), ob.Grid.tekst(kol::Y, r));
+    for (int r = 1; r < ob.ZrodlaGrid.liczbaWierszy(); ++r)
+        dodaj(ob.ZrodlaGrid.tekst(kol::Xzrodla, r), ob.ZrodlaGrid.tekst(kol::Yzrodla, r));
+    return o;
+}
+
+// range(0): segments; range(1): 0 black and white, 1 pressure classes.
+void BM_RysujSchemat(benchmark::State& st) {
+    CichyKanal k;
+    Obiekt ob;
+    test::ParametryGeneratora p;
+    p.odcinki = static_cast<int>(st.range(0));
+    p.oczka = p.odcinki / 10;
+    test::generujSiec(ob, p);
+    walidujTabele(ob, k);
+    OpcjeSchematu o;
+    ProgiKlas progi;
+    if (st.range(1)) {
+        // Result cells as a calculation leaves them: pressures falling with the row.
+        ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
+        ob.WynikiAktualne = true;
+        const int n = ob.Grid.liczbaWierszy();
+        for (int r = 1; r < n; ++r) {
+            ob.Grid.ustawTekst(kol::Ppocz, r, formatStaly(400.0 - 300.0 * r / n, 6, 2));
+            ob.Grid.ustawTekst(kol::Pkonc, r, formatStaly(399.0 - 300.0 * r / n, 6, 2));
+        }
+        progi = UstawProgiKlas(50, 100, 400, 1000);
+        o.kolor = true;
+    }
+    const OknoSchematu okno = zakres(ob);
+    QImage obraz(1600, 1000, QImage::Format_RGB32);
+    for (auto _ : st) {
+        QPainter pn(&obraz);
+        benchmark::DoNotOptimize(RysujSchemat(pn, obraz.rect(), ob, okno, progi, o, k));
+    }
+    st.counters["odcinki"] = static_cast<double>(ob.Grid.liczbaWierszy() - 1);
+}
+
+BENCHMARK(BM_RysujSchemat)
+    ->Args({1000, 0})
+    ->Args({9999, 0})
+    ->Args({9999, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelmor
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

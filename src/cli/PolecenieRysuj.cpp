@@ -1,0 +1,283 @@
+// kelmor-cli rysuj: the network schematic and the pressure lines along
+// routes written as PNG, SVG or PDF pictures, without a window.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/KanalStderr.h"
+#include "app/PlikiBezOkna.h"
+#include "app/Przygotowanie.h"
+#include "cli/Opcje.h"
+#include "engine/Model.h"
+#include "graphics/Obrazy.h"
+#include "graphics/Schemat.h"
+#include "graphics/Trasy.h"
+#include "model/Liczby.h"
+#include "model/Tekst.h"
+
+namespace kelmor::cli {
+
+namespace {
+
+constexpr const char* kNazwa = "rysuj";
+
+void pomocRysuj() {
+    std::printf(
+        "Użycie: kelmor-cli rysuj DANE [OPCJE...] --schemat PLIK\n"
+        "        kelmor-cli rysuj DANE [OPCJE...] --trasy PLIK [--trasa N]\n\n"
+        "Wczytuje sieć z pliku DANE (*.gaz, *.gas, *.xml lub *.pro) i zapisuje schemat\n"
+        "sieci albo linie ciśnień wzdłuż tras jako obraz. Rodzaj obrazu wynika z\n"
+        "rozszerzenia pliku: .png, .svg albo .pdf. Rozkłady na schemacie i linie\n"
+        "ciśnień wymagają obliczeń, które polecenie wykonuje; czarno-biały schemat\n"
+        "sieci rysuje się bez obliczeń.\n\n"
+        "Opcje:\n"
+        "  --katalog PLIK.rur   katalog rur (zastępuje katalog zapisany w danych XML)\n"
+        "  --metoda METODA      dokladna (domyślna), uniwersalna albo wzor:N (1..13)\n"
+        "  --schemat PLIK       schemat sieci\n"
+        "  --rozklad ROZKŁAD    rozkład na schemacie: cisnienia (nadciśnienia),\n"
+        "                       predkosci albo strumienie; bez tej opcji schemat\n"
+        "                       czarno-biały\n"
+        "  --opisz-wezly        opis wszystkich węzłów\n"
+        "  --opisz-odcinki      opis odcinków (średnica/długość i nazwa)\n"
+        "  --numery             tylko numery odcinków (i strumienie po obliczeniach)\n"
+        "  --okno XMIN,XMAX,YMIN,YMAX\n"
+        "                       rysowany fragment planu (domyślnie cały zakres\n"
+        "                       współrzędnych)\n"
+        "  --trasy PLIK         linie ciśnień: w pliku PDF każda trasa na osobnej\n"
+        "                       stronie, w obrazie PNG lub SVG trasa wskazana opcją\n"
+        "                       --trasa\n"
+        "  --trasa N            numer trasy na liście tras (od 1)\n"
+        "  --rozmiar SZERxWYS   rozmiar obrazu w pikselach (domyślnie 1200x800)\n"
+        "  --help               ten opis\n\n"
+        "Kod wyjścia: 0 - obraz zapisany, 3 - nie uzyskano wymaganej dokładności\n"
+        "obliczeń (obraz z wynikami orientacyjnymi), 1 - obliczenia przerwane lub\n"
+        "niemożliwe, brak współrzędnych albo błąd zapisu, 2 - błędne wywołanie\n"
+        "albo nie można wczytać danych.\n");
+}
+
+bool ustawMetode(const std::string& tekst, Wzory& w) {
+    if (tekst == "dokladna" || tekst == "dokładna") {
+        w = {0, -1};
+        return true;
+    }
+    if (tekst == "uniwersalna") {
+        w = {1, -1};
+        return true;
+    }
+    if (tekst.rfind("wzor:", 0) == 0 || tekst.rfind("wzór:", 0) == 0) {
+        const auto n = naCalkowita(tekst.substr(tekst.find(':') + 1));
+        if (!n || *n < 1 || *n > 13) return false;
+        w = {2, *n - 1};
+        return true;
+    }
+    return false;
+}
+
+bool czytajOkno(const std::string& t, OknoSchematu& o) {
+    std::stringstream s(t);
+    std::string czesc;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!std::getline(s, czesc, ',')) return false;
+        const auto n = naCalkowita(czesc);
+        if (!n) return false;
+        v[i] = *n;
+    }
+    if (std::getline(s, czesc, ',')) return false;
+    o = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+bool czytajRozmiar(const std::string& t, QSize& r) {
+    const auto x = t.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const auto w = naCalkowita(t.substr(0, x));
+    const auto h = naCalkowita(t.substr(x + 1));
+    if (!w || !h || *w < 50 || *h < 50 || *w > 20000 || *h > 20000) return false;
+    r = QSize(*w, *h);
+    return true;
+}
+
+void wypisz(const std::string& linia) {
+    if (!linia.empty()) std::fprintf(stderr, "%s\n", KanalStderr::jednaLinia(linia).c_str());
+}
+
+// Fonts need an application object; without a display it runs offscreen.
+// Qt's own notes (such as a missing runtime directory) are no concern of the
+// user of a command line tool; only its fatal errors are shown.
+void wiadomoscQt(QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+    if (typ == QtCriticalMsg || typ == QtFatalMsg)
+        std::fprintf(stderr, "kelmor-cli rysuj: %s\n", tekst.toLocal8Bit().constData());
+}
+
+std::unique_ptr<QGuiApplication> aplikacja() {
+    if (QGuiApplication::instance()) return nullptr;
+    qInstallMessageHandler(wiadomoscQt);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nazwa[] = "kelmor-cli";
+    static char* argv[] = {nazwa, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int polecenieRysuj(const Argumenty& wejscie) {
+    Argumenty args;
+    bool opiszWezly = false, opiszOdcinki = false, numery = false;
+    for (const auto& a : wejscie) {
+        if (a == "--opisz-wezly")
+            opiszWezly = true;
+        else if (a == "--opisz-odcinki")
+            opiszOdcinki = true;
+        else if (a == "--numery")
+            numery = true;
+        else
+            args.push_back(a);
+    }
+    const RozbiorArgumentow r = rozbierz(args, {"--katalog", "--metoda", "--schemat", "--rozklad",
+                                                "--okno", "--rozmiar", "--trasy", "--trasa"});
+    if (r.pomoc) {
+        pomocRysuj();
+        return kKodSukces;
+    }
+    if (!r.blad.empty()) return bladUzycia(kNazwa, r.blad);
+    if (r.pozycyjne.empty())
+        return bladUzycia(kNazwa, "brak pliku danych (zob. kelmor-cli rysuj --help)");
+    if (r.pozycyjne.size() > 1) return bladUzycia(kNazwa, "nadmiarowy argument: " + r.pozycyjne[1]);
+    auto opcja = [&r](const char* n) -> const std::string* {
+        const auto it = r.opcje.find(n);
+        return it == r.opcje.end() ? nullptr : &it->second;
+    };
+    const std::string* schemat = opcja("--schemat");
+    const std::string* trasy = opcja("--trasy");
+    if (!schemat && !trasy) return bladUzycia(kNazwa, "brak opcji --schemat PLIK ani --trasy PLIK");
+    for (const std::string* plik : {schemat, trasy})
+        if (plik && formatZNazwy(*plik) == FormatObrazu::Nieznany)
+            return bladUzycia(kNazwa, "nieznany rodzaj obrazu: " + *plik + " (.png, .svg, .pdf)");
+    OpcjeSchematu o;
+    o.opiszWezly = opiszWezly;
+    o.opiszOdcinki = opiszOdcinki;
+    o.tylkoNumery = numery;
+    if (const std::string* z = opcja("--rozklad")) {
+        o.kolor = true;
+        if (*z == "cisnienia" || *z == "ciśnienia")
+            o.rozklad = Rozklad::Cisnienia;
+        else if (*z == "predkosci" || *z == "prędkości")
+            o.rozklad = Rozklad::Predkosci;
+        else if (*z == "strumienie")
+            o.rozklad = Rozklad::Strumienie;
+        else
+            return bladUzycia(kNazwa,
+                              "nieznany rozkład: " + *z + " (cisnienia, predkosci, strumienie)");
+    }
+    OknoSchematu okno;
+    const bool maOkno = opcja("--okno") != nullptr;
+    if (maOkno && !czytajOkno(*opcja("--okno"), okno))
+        return bladUzycia(kNazwa, "błędne okno: " + *opcja("--okno") + " (XMIN,XMAX,YMIN,YMAX)");
+    QSize rozmiar(1200, 800);
+    if (const std::string* s = opcja("--rozmiar"); s && !czytajRozmiar(*s, rozmiar))
+        return bladUzycia(kNazwa, "błędny rozmiar: " + *s + " (SZERxWYS, od 50 do 20000)");
+    int numerTrasy = 0;
+    if (const std::string* t = opcja("--trasa")) {
+        const auto n = naCalkowita(*t);
+        if (!n || *n < 1) return bladUzycia(kNazwa, "błędny numer trasy: " + *t);
+        numerTrasy = *n;
+    }
+    if (trasy && !numerTrasy && formatZNazwy(*trasy) != FormatObrazu::Pdf)
+        return bladUzycia(kNazwa, "obraz PNG lub SVG mieści jedną trasę: podaj --trasa N");
+    Wzory metoda;
+    const bool zmienMetode = opcja("--metoda") != nullptr;
+    if (zmienMetode && !ustawMetode(*opcja("--metoda"), metoda))
+        return bladUzycia(kNazwa, "nieznana metoda: " + *opcja("--metoda") +
+                                      " (dokladna, uniwersalna, wzor:1..13)");
+    const std::string dane = r.pozycyjne[0];
+    const RodzajPliku rodzaj = rodzajPliku(dane);
+    if (rodzaj != RodzajPliku::Gaz && rodzaj != RodzajPliku::Xml && rodzaj != RodzajPliku::Pro)
+        return bladUzycia(
+            kNazwa, "nieznany rodzaj pliku danych: " + dane + " (*.gaz, *.gas, *.xml, *.pro)");
+    if (!plikIstnieje(dane)) return bladUzycia(kNazwa, "nie ma pliku " + dane);
+    const std::string* katalog = opcja("--katalog");
+    if (katalog && !plikIstnieje(*katalog)) return bladUzycia(kNazwa, "nie ma pliku " + *katalog);
+
+    KanalStderr kanal;
+    Edytor ed(kanal);
+    if (!czytajDane(ed, dane, rodzaj))
+        return bladUzycia(kNazwa, "nie można wczytać danych z pliku " + dane);
+    if (katalog && !czytajKatalog(ed, *katalog))
+        return bladUzycia(kNazwa, "nie można wczytać katalogu rur " + *katalog);
+    if (zmienMetode) ed.ob.parametry.wzory = metoda;
+    ustawOpisMetody(ed);
+
+    przygotujObliczenia(ed);
+    int kod = kKodSukces;
+    const bool obliczenia = o.kolor || trasy;
+    if (obliczenia) {
+        const RodzajWyniku wynik = wykonajObliczenia(ed, true);
+        for (const auto& l : ed.ob.ListBoxWyni) wypisz(l);
+        wypisz(ed.ob.LaRaport1);
+        wypisz(ed.ob.LaRaport2);
+        if (wynik == RodzajWyniku::NieDokladne)
+            kod = kKodNiedokladne;
+        else if (wynik != RodzajWyniku::Koniec)
+            return kKodPrzerwano;
+    }
+    auto app = aplikacja();
+    std::string blad;
+    if (schemat) {
+        if (!maOkno) {
+            if (ed.ob.BrakWspolrzednych) {
+                std::fprintf(stderr, "kelmor-cli rysuj: brak współrzędnych węzłów sieci\n");
+                return kKodPrzerwano;
+            }
+            okno = oknoZZakresu(ed.ob.zakres);
+        }
+        ProgiKlas progi;
+        if (const Wyniki* w = ed.ob.wyniki())
+            progi = w->progi;
+        else if (const ModelSieci* m = modelSieci(ed.ob); m && o.kolor)
+            progi = UstawProgiKlas(*m, ed.ob.parametry.PminDop);
+        const bool ok = zapiszObraz(
+            *schemat, rozmiar, 1,
+            [&](QPainter& p, const QRect& obszar, int) {
+                RysujSchemat(p, obszar, ed.ob, okno, progi, o, kanal);
+            },
+            blad);
+        if (!ok) {
+            std::fprintf(stderr, "kelmor-cli rysuj: %s\n", blad.c_str());
+            return kKodPrzerwano;
+        }
+    }
+    if (trasy) {
+        const ModelSieci* m = modelSieci(ed.ob);
+        if (!m) return kKodPrzerwano;
+        WykresTras w;
+        const std::vector<Ttrasa> lista = ListaTras(ed.ob, *m, w);
+        if (lista.empty()) {
+            std::fprintf(stderr, "kelmor-cli rysuj: sieć nie ma tras\n");
+            return kKodPrzerwano;
+        }
+        if (numerTrasy > static_cast<int>(lista.size())) {
+            return bladUzycia(kNazwa, "nie ma trasy nr " + std::to_string(numerTrasy) +
+                                          " (tras: " + std::to_string(lista.size()) + ")");
+        }
+        const int strony = numerTrasy ? 1 : static_cast<int>(lista.size());
+        const bool ok = zapiszObraz(
+            *trasy, rozmiar, strony,
+            [&](QPainter& p, const QRect& obszar, int strona) {
+                const int i = numerTrasy ? numerTrasy - 1 : strona;
+                RysujTrase(p, obszar, ed.ob, *m, lista[i], w, false, true, kanal);
+            },
+            blad);
+        if (!ok) {
+            std::fprintf(stderr, "kelmor-cli rysuj: %s\n", blad.c_str());
+            return kKodPrzerwano;
+        }
+    }
+    return kod;
+}
+
+}  // namespace kelmor::cli

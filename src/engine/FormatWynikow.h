@@ -1,0 +1,27 @@
+#pragma once
+// The one place where the numeric results become the texts the user sees:
+// the result columns of Grid, the report labels and the lines of the
+// results list.
+#include <string>
+
+#include "model/Obiekt.h"
+#include "model/Wyniki.h"
+
+namespace kelmor {
+
+// Stage of an abort during the sweeps, from the first letter of the message.
+EtapObliczen etapZKomunikatu(const std::string& komunikat);
+// First report label of an outcome ("Koniec obliczeń", the stage, ...).
+std::string tekstZakonczenia(const ZakonczenieObliczen& z);
+// Second report label of an outcome.
+std::string tekstKomunikatu(const ZakonczenieObliczen& z);
+
+// A finished calculation: report labels, Grid widened to 29 columns, the
+// result columns of every segment and the low-pressure lines appended to
+// ListBoxWyni; the results are then held by the document.
+void pokazWyniki(Obiekt& ob, Wyniki w);
+// An aborted calculation: report labels, Grid back to 20 columns, results
+// dropped and the outcome kept.
+void pokazPrzerwanie(Obiekt& ob, const ZakonczenieObliczen& z);
+
+}  // namespace kelmor

@@ -1,0 +1,133 @@
+#pragma once
+// Working state of one calculation, shared by the files of the driver
+// (Obliczenia.cpp), diameter selection (DoborSrednic.cpp) and loop balancing
+// (BilansOczek.cpp). Internal to the engine.
+#include <Eigen/Sparse>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Gaz.h"
+#include "engine/Model.h"
+#include "engine/Obliczenia.h"
+#include "engine/Strata.h"
+#include "model/Obiekt.h"
+
+namespace kelmor::obl {
+
+constexpr int kMaksPrzebiegow = 100;
+constexpr int kProgGaussa = 200;  // loops solved densely up to this count
+constexpr int kMaksIteracjiNewtona = 200;
+// Selection grows the pipe while 0.6 x its gradient exceeds the allowed one.
+constexpr double kUlamekGradientu = 0.6;
+// Initial choice: the velocity a pipe must stay below, m/s: 20 when the
+// first source is at least 500 kPa absolute, else 4.
+constexpr double kCisnienieWysokie = 500;
+constexpr double kPredkoscPoczatkowaWysokie = 20;
+constexpr double kPredkoscPoczatkowaNiskie = 4;
+// Velocity no smaller catalogue pipe may exceed, m/s.
+constexpr double kPredkoscGraniczna = 100;
+
+struct Rura {
+    std::string symbol;
+    double Dwew = 0;
+};
+
+// The pipe catalogue as the calculation uses it.
+// The pipe catalogue as the calculation uses it.
+class Katalog {
+  public:
+    Katalog(const Obiekt& ob, KanalKomunikatow& k);
+    bool pusty() const { return liczba_ == 0; }
+    bool zawiera(const std::string& sym) const { return pierwszyWiersz_.count(sym) > 0; }
+    const std::vector<Rura>& wgSrednicy() const { return posortowane_; }
+    // Inner diameter of a symbol (mm), 0 with its dialog when there is none.
+    double srednica(const std::string& sym);
+
+  private:
+    const Obiekt& ob_;
+    KanalKomunikatow& k_;
+    int liczba_ = 0;
+    std::unordered_map<std::string, int> pierwszyWiersz_;
+    std::unordered_map<std::string, double> pamiec_;
+    std::vector<Rura> posortowane_;
+};
+
+// Gaussian elimination with partial pivoting of the dense n x n system M x = b
+// (row-major; both are overwritten); false on a pivot below 1e-30.
+bool rozwiazGaussem(std::vector<double>& M, std::vector<double>& b, std::vector<double>& x);
+
+class Kalkulacja {
+  public:
+    Kalkulacja(Obiekt& ob, ModelSieci& m, KanalKomunikatow& k, const OpcjeObliczen& op,
+               PostepObliczen* postep)
+        : ob_(ob),
+          m_(m),
+          k_(k),
+          opcje_(op),
+          postep_(postep),
+          par_(ob.parametry),
+          gaz_(ob.parametry),
+          katalog_(ob, k) {}
+
+    WynikObliczen licz();
+
+  private:
+    void reset();
+    bool znany(wezel* w);
+    bool przebieg();  // sweeps; false on abort
+    bool ocen(dzialka& s, wezel* K, bool wstecz);
+    bool wyborPoczatkowy(dzialka& s, double Q, double rho1);
+    // Diameter refinement in selection mode; false on abort.
+    bool dopracujSrednice(dzialka& s, WejscieOdcinka& we, WynikOdcinka& w, double rho1);
+    void bilansuj();
+    bool rozwiaz(std::vector<double>& dQ, const std::vector<double>& h);
+    void przerwij(const std::string& tekst) {
+        przerwano_ = true;
+        komunikat_ = tekst;
+    }
+    double predkosc(double Q, double D, double rho) const {
+        const double A = std::numbers::pi * D * D / 4 * 1e-6;
+        return std::fabs(Q) / A * par_.GestoscNormalna / 3600 / rho;
+    }
+
+    Obiekt& ob_;
+    ModelSieci& m_;
+    KanalKomunikatow& k_;
+    OpcjeObliczen opcje_;
+    PostepObliczen* postep_;
+    Parametry& par_;
+    WlasnosciGazu gaz_;
+    Katalog katalog_;
+
+    std::vector<dzialka*> kolejnosc_;  // segments in sweep order
+    std::vector<ListaOporow*> opory_;  // fittings of each segment, by Id
+    std::vector<dzialka*> zostalo_;
+    std::vector<uint8_t> dobor_;  // diameter selected, by Id
+    int nrPrzebiegu_ = 0;
+    bool przerwano_ = false;
+    bool przerwanoWOdcinku_ = false;
+    std::string komunikat_ = " ";
+    bool zmienionoStrumien_ = false;
+    bool pierwszeBilansowanie_ = true;
+    double G_ = 0;  // allowed gradient, kPa/m
+
+    // Loop system: segments grouped by their loop memberships (a chain of
+    // segments shared by the same loops adds to the same entries), and the
+    // fixed sparse pattern of the matrix.
+    struct Grupa {
+        std::vector<std::pair<int, int>> czlonkostwo;  // (loop, sign)
+        std::vector<int> pozycje;                      // value slot of each pair j >= k
+        std::vector<dzialka*> odcinki;
+    };
+    std::vector<Grupa> grupy_;
+    Eigen::SparseMatrix<double> A_;
+    std::vector<int> przekatna_;  // value slot of A_jj
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt_;
+    bool wzorzecGotowy_ = false;
+    void przygotujUklad();
+};
+
+}  // namespace kelmor::obl

@@ -1,0 +1,261 @@
+// The schematic drawn into images: positions follow the transform of the
+// plan (a margin of 1/20, proportions kept, centred on the free axis).
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+
+#include "graphics/Schemat.h"
+#include "model/Kolumny.h"
+
+namespace kelmor {
+namespace {
+
+// Source Z at (0, 0) and one segment Z -> A ending at (100, 0).
+struct Dokument {
+    Obiekt ob;
+    explicit Dokument(bool zWynikami) {
+        ob.ZrodlaGrid.ustawTekst(kol::NazwaZrodla, 1, "Z");
+        ob.ZrodlaGrid.ustawTekst(kol::Xzrodla, 1, "0");
+        ob.ZrodlaGrid.ustawTekst(kol::Yzrodla, 1, "0");
+        ob.Grid.ustawTekst(kol::NumerOdcinka, 1, "1");
+        ob.Grid.ustawTekst(kol::WezelPocz, 1, "Z");
+        ob.Grid.ustawTekst(kol::WezelKonc, 1, "A");
+        ob.Grid.ustawTekst(kol::SrednicaNomin, 1, "DN50");
+        ob.Grid.ustawTekst(kol::DlugoscMetry, 1, "100");
+        ob.Grid.ustawTekst(kol::X, 1, "100");
+        ob.Grid.ustawTekst(kol::Y, 1, "0");
+        if (zWynikami) {
+            ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
+            ob.WynikiAktualne = true;
+        }
+    }
+    void cisnienia(const std::string& p0, const std::string& p1) {
+        ob.Grid.ustawTekst(kol::Ppocz, 1, p0);
+        ob.Grid.ustawTekst(kol::Pkonc, 1, p1);
+        ob.Grid.ustawTekst(kol::Qoblicz, 1, "10");
+    }
+};
+
+ProgiKlas progiTestowe() {
+    ProgiKlas p;
+    p.progi[0] = {1.5, 2.5, 3.0, 3.5};
+    return p;
+}
+
+struct Rysunek {
+    QImage obraz{420, 220, QImage::Format_RGB32};
+    GeometriaSchematu g;
+    RejestratorKomunikatow k;
+    Rysunek(const Obiekt& ob, const OknoSchematu& okno, const OpcjeSchematu& o,
+            const ProgiKlas& progi = progiTestowe()) {
+        obraz.fill(Qt::gray);
+        QPainter p(&obraz);
+        g = RysujSchemat(p, obraz.rect(), ob, okno, progi, o, k);
+    }
+    QColor kolor(int x, int y) const { return obraz.pixelColor(x, y); }
+};
+
+const OknoSchematu kOkno{0, 100, 0, 0};
+
+TEST(Schemat, PrzeksztalcenieZachowujeProporcjeISrodkuje) {
+    Dokument d(false);
+    Rysunek r(d.ob, kOkno, {});
+    // Inner area 21..399 x 11..209; the X span sets the scale (378 / 100)
+    // and the plan is centred vertically: 11 + 198 / 2.
+    EXPECT_EQ(r.g.lewy, 21);
+    EXPECT_EQ(r.g.gorny, 110);
+    EXPECT_EQ(r.g.naPiksel(0, 0), QPoint(21, 110));
+    EXPECT_EQ(r.g.naPiksel(100, 0), QPoint(399, 110));
+    EXPECT_EQ(r.g.naPlan(210, 110), QPoint(50, 0));
+    EXPECT_TRUE(r.k.wpisy.empty());
+    // Black-and-white: a black line between the nodes, white elsewhere.
+    EXPECT_LT(r.kolor(250, 110).lightness(), 60);
+    EXPECT_EQ(r.kolor(250, 60), QColor(Qt::white));
+}
+
+TEST(Schemat, CzteryRowneCwiartkiOdKonca) {
+    // 2.0 at the start, 4.0 at the end, thresholds 1.5, 2.5, 3.0, 3.5: from
+    // the end red, yellow, lime, aqua, each a quarter of the length.
+    Dokument d(true);
+    d.cisnienia("2.00", "4.00");
+    OpcjeSchematu o;
+    o.kolor = true;
+    Rysunek r(d.ob, kOkno, o);
+    const double L = 378;
+    const QColor oczekiwane[] = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),
+                                 QColor(0, 255, 255)};
+    for (int i = 0; i < 4; ++i) {
+        const int x = static_cast<int>(399 - L * (0.125 + 0.25 * i));
+        EXPECT_EQ(r.kolor(x, 110), oczekiwane[i]) << "quarter " << i << " x " << x;
+    }
+    // The arrowhead at the end is red, beside the line too.
+    EXPECT_EQ(r.kolor(390, 108), QColor(255, 0, 0));
+    EXPECT_EQ(r.kolor(390, 112), QColor(255, 0, 0));
+}
+
+TEST(Schemat, WartosciZWynikowObliczen) {
+    // The numbers of the results win over the rounded cells.
+    Dokument d(true);
+    d.cisnienia("2.00", "4.00");
+    Wyniki w;
+    WynikiOdcinka s;
+    s.wiersz = 1;
+    s.PPocz = 1.0;  // class 1 (blue) over the whole length
+    s.PKonc = 1.2;
+    w.odcinki.push_back(s);
+    w.indeksuj();
+    d.ob.ustawWyniki(w);
+    ASSERT_NE(d.ob.wyniki(), nullptr);
+    OpcjeSchematu o;
+    o.kolor = true;
+    Rysunek r(d.ob, kOkno, o);
+    EXPECT_EQ(r.kolor(250, 110), QColor(0, 0, 255));
+}
+
+TEST(Schemat, NiepewnyWynikRysujeCzarno) {
+    for (auto [p0, p1] : {std::pair{"????", "4.00"}, std::pair{"2.00", "????"}}) {
+        Dokument d(true);
+        d.cisnienia(p0, p1);
+        OpcjeSchematu o;
+        o.kolor = true;
+        Rysunek r(d.ob, kOkno, o);
+        const QColor c = r.kolor(250, 110);
+        EXPECT_LT(c.lightness(), 60) << p0 << " " << p1;
+        EXPECT_EQ(c.red(), c.blue());
+        // The arrowhead is black too.
+        EXPECT_LT(r.kolor(390, 108).lightness(), 60);
+    }
+}
+
+TEST(Schemat, ZaMalyFragment) {
+    Dokument d(false);
+    Rysunek r(d.ob, {0, 5, 0, 5}, {});
+    ASSERT_EQ(r.k.wpisy.size(), 1u);
+    EXPECT_EQ(r.k.wpisy[0].tekst, "Za mały fragment");
+    EXPECT_FALSE(r.g.narysowano);
+    for (int y = 0; y < r.obraz.height(); y += 3)
+        for (int x = 0; x < r.obraz.width(); x += 3) ASSERT_EQ(r.kolor(x, y), QColor(Qt::white));
+}
+
+TEST(Schemat, ZaznaczenieWezszeNiz6JednostekNicNieZmienia) {
+    Dokument d(false);
+    Rysunek r(d.ob, {0, 100, 0, 100}, {});
+    // Scale 1.98 px per unit: 5 units are about 10 px.
+    const QPoint a = r.g.naPiksel(10, 60);
+    EXPECT_FALSE(oknoZZaznaczenia(r.g, QRect(a, r.g.naPiksel(15, 20))).has_value());
+    EXPECT_FALSE(oknoZZaznaczenia(r.g, QRect(a, r.g.naPiksel(50, 56))).has_value());
+    auto o = oknoZZaznaczenia(r.g, QRect(r.g.naPiksel(50, 20), a));  // any corner order
+    ASSERT_TRUE(o.has_value());
+    // Back to plan units through the rounded pixels: within a unit.
+    EXPECT_NEAR(o->Xmin, 10, 1);
+    EXPECT_NEAR(o->Xmax, 50, 1);
+    EXPECT_NEAR(o->Ymin, 20, 1);
+    EXPECT_NEAR(o->Ymax, 60, 1);
+}
+
+TEST(Schemat, OpisWszystkichWezlowZatrzymujeGrotNaElipsie) {
+    Dokument d(false);
+    OpcjeSchematu o;
+    Rysunek bez(d.ob, kOkno, o);
+    o.opiszWezly = true;
+    Rysunek z(d.ob, kOkno, o);
+    // The rightmost dark pixel of the arrowhead beside the line (row 108):
+    // near the node without symbols, at the rim of A's ellipse with them
+    // (half width (width of "A" + 2/3 of the text height) / 2 = about 8).
+    auto prawyGrot = [](const Rysunek& r) {
+        int x = -1;
+        for (int i = 300; i < 394; ++i)  // left of the name in the ellipse
+            if (r.kolor(i, 108).lightness() < 128) x = i;
+        return x;
+    };
+    EXPECT_GE(prawyGrot(bez), 390);
+    EXPECT_GE(prawyGrot(z), 375);
+    EXPECT_LE(prawyGrot(z), 392);
+    EXPECT_EQ(z.kolor(393, 108), QColor(Qt::white));
+}
+
+// Bounding box of the dark pixels of an image.
+QRect ciemne(const QImage& im) {
+    QRect r;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (im.pixelColor(x, y).lightness() < 140) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+QImage etykieta(QPoint a, QPoint b, const QString& g, const QString& d) {
+    QImage im(300, 200, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    p.setFont(CzcionkaSchematu(false));
+    OpiszOdcinek(p, false, a, b, g, d);
+    return im;
+}
+
+TEST(Schemat, EtykietaOdcinkaOdPrawejDoLewejStoiProsto) {
+    const QImage gora = etykieta({250, 100}, {50, 100}, "DN100/200", "");
+    const QImage dol = etykieta({250, 100}, {50, 100}, "", "odc");
+    const QRect g = ciemne(gora), d = ciemne(dol);
+    ASSERT_FALSE(g.isNull());
+    ASSERT_FALSE(d.isNull());
+    // Upright (wider than high), above and below the line, centred on it.
+    EXPECT_GT(g.width(), g.height());
+    EXPECT_LE(g.bottom(), 100);
+    EXPECT_GE(d.top(), 100);
+    EXPECT_NEAR(g.center().x(), 150, 4);
+    EXPECT_NEAR(d.center().x(), 150, 4);
+}
+
+TEST(Schemat, EtykietaPionowaCzytanaWGore) {
+    // A segment pointing down: the texts read upwards, left and right of it.
+    const QImage im = etykieta({150, 20}, {150, 180}, "DN100/200", "");
+    const QRect g = ciemne(im);
+    ASSERT_FALSE(g.isNull());
+    EXPECT_GT(g.height(), g.width());
+    EXPECT_LE(g.right(), 151);
+    EXPECT_NEAR(g.center().y(), 100, 4);
+}
+
+TEST(Schemat, KrotkiOdcinekBezEtykiety) {
+    // Wider text than a 10 px segment; shorter than the text height + 2.
+    EXPECT_TRUE(ciemne(etykieta({100, 100}, {110, 100}, "DN100/200", "1")).isNull());
+    EXPECT_TRUE(ciemne(etykieta({100, 100}, {108, 100}, "1", "1")).isNull());
+    EXPECT_FALSE(ciemne(etykieta({100, 100}, {140, 100}, "1", "2")).isNull());
+}
+
+TEST(Schemat, TylkoNumeryWygrywaZOpisemOdcinkow) {
+    Dokument d(false);
+    OpcjeSchematu o;
+    o.opiszOdcinki = true;
+    Rysunek opis(d.ob, kOkno, o);
+    o.tylkoNumery = true;
+    Rysunek numery(d.ob, kOkno, o);
+    // "DN50/100" above the line only without the numbers-only option.
+    auto ciemnePowyzej = [](const Rysunek& r) {
+        int n = 0;
+        for (int y = 80; y < 108; ++y)
+            for (int x = 100; x < 320; ++x) n += r.kolor(x, y).lightness() < 128;
+        return n;
+    };
+    EXPECT_GT(ciemnePowyzej(opis), 20);
+    EXPECT_EQ(ciemnePowyzej(numery), 0);
+}
+
+TEST(Schemat, KlasyIProgi) {
+    const std::array<double, 4> T{1.5, 2.5, 3.0, 3.5};
+    const std::pair<double, int> przypadki[] = {{1.5, 1}, {1.6, 2}, {2.5, 2}, {3.0, 3},
+                                                {3.2, 4}, {3.5, 4}, {9, 5},   {-1, 1}};
+    for (auto [v, k] : przypadki) EXPECT_EQ(KlasaWartosci(v, T), k) << v;
+    // Out of order: the last test that holds wins.
+    EXPECT_EQ(KlasaWartosci(5, {10, 0, 10, 0}), 5);
+    EXPECT_EQ(KolorKlasy(4, true), QColor(255, 200, 0));
+    EXPECT_EQ(KolorKlasy(5, true), QColor(255, 0, 130));
+
+    const ProgiKlas p = UstawProgiKlas(1.5, 2.0, 3.5, 100);
+    EXPECT_EQ(p.progi[0], (std::array<double, 4>{1.5, 2.0, 2.5, 3.0}));
+    EXPECT_EQ(p.progi[1], (std::array<double, 4>{4, 10, 15, 20}));
+    EXPECT_EQ(p.progi[2], (std::array<double, 4>{0, 25, 50, 75}));
+}
+
+}  // namespace
+}  // namespace kelmor

@@ -1,0 +1,164 @@
+// The schematic and pressure-line windows opened from the tab "Obliczenia".
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+
+#include "io/KatalogRur.h"
+#include "io/PlikDanych.h"
+#include "model/Liczby.h"
+#include "okno_support.h"
+#include "ui/OknaWynikow.h"
+#include "ui/TFormPiezo.h"
+#include "ui/TSchemat.h"
+
+namespace kelmor::test {
+namespace {
+
+struct Wyniki : ::testing::Test, OknoTest {
+    TSchemat* s = nullptr;
+    TFormPiezo* f = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(CzytajKatalogRur(e.ob, kanal, KELMOR_EXAMPLES_DIR "/rury.rur"));
+        ASSERT_TRUE(CzytajPlikDanych(e.ob, kanal, KELMOR_EXAMPLES_DIR "/osiedle.gaz"));
+        e.ob.PotrzebnaAnaliza = true;
+        okno->odswiez();
+        zakladka(Zakladka::Obliczenia);
+        s = oknoSchematu(*okno);
+        f = oknoLiniiCisnien(*okno);
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(f, nullptr);
+    }
+    bool oblicz() {
+        QTest::mouseClick(okno->BuOblicz, Qt::LeftButton);
+        return e.ob.WynikiAktualne;
+    }
+    void TearDown() override {
+        s->close();
+        f->close();
+    }
+};
+
+TEST_F(Wyniki, SchematCzarnoBialyPrzedObliczeniami) {
+    ASSERT_TRUE(okno->BuSchemat->isEnabled());
+    EXPECT_FALSE(okno->BuRozklad->isEnabled());
+    EXPECT_FALSE(okno->BuLiCi->isEnabled());
+    QTest::mouseClick(okno->BuSchemat, Qt::LeftButton);
+    ASSERT_TRUE(s->isVisible());
+    EXPECT_EQ(s->windowTitle(), "Schemat sieci");
+    EXPECT_FALSE(s->Panel3->isVisible());
+    EXPECT_FALSE(s->BuCi->isVisible());
+    EXPECT_EQ(s->CheckTylkoNr->text(), "Tylko numery odcinków");
+    EXPECT_EQ(s->okno, oknoZZakresu(e.ob.zakres));
+    EXPECT_EQ(s->obraz().size(), s->ScrollBox1->viewport()->size());
+    // No print or clipboard buttons yet.
+    EXPECT_EQ(s->findChild<QPushButton*>("BuDrukuj"), nullptr);
+    EXPECT_EQ(s->findChild<QPushButton*>("WydrukDoSchowka"), nullptr);
+}
+
+TEST_F(Wyniki, PowiekszanieProstokatem) {
+    QTest::mouseClick(okno->BuSchemat, Qt::LeftButton);
+    const OknoSchematu pelne = s->okno;
+    const QSize rozmiar = s->obraz().size();
+    // A selection a few pixels wide (under 6 plan units) changes nothing.
+    QTest::mousePress(s->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseRelease(s->Image1, Qt::LeftButton, {}, QPoint(103, 300));
+    EXPECT_EQ(s->okno, pelne);
+    QTest::mousePress(s->Image1, Qt::LeftButton, {},
+                      QPoint(rozmiar.width() / 2, rozmiar.height() / 2));
+    QTest::mouseRelease(s->Image1, Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_GT(s->okno.Xmin, pelne.Xmin - 1);
+    EXPECT_LT(s->okno.Xmax, pelne.Xmax);
+    EXPECT_LT(s->okno.Ymin, s->okno.Ymax);
+    // Enlarged x2: a larger image, the normal cursor and no zooming.
+    const OknoSchematu powiekszone = s->okno;
+    s->UpDown1->setValue(2);
+    EXPECT_EQ(s->obraz().size(), s->ScrollBox1->viewport()->size() * 2);
+    EXPECT_EQ(s->Image1->cursor().shape(), Qt::ArrowCursor);
+    QTest::mousePress(s->Image1, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(s->Image1, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(s->okno, powiekszone);
+    QTest::mouseClick(s->BuPrzyw, Qt::LeftButton);
+    EXPECT_EQ(s->okno, pelne);
+    EXPECT_EQ(s->UpDown1->value(), 1);
+    EXPECT_EQ(s->Image1->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(Wyniki, RozkladyIProgi) {
+    if (!oblicz()) GTEST_SKIP() << "no calculation in this build";
+    ASSERT_TRUE(okno->BuRozklad->isEnabled());
+    QTest::mouseClick(okno->BuRozklad, Qt::LeftButton);
+    EXPECT_EQ(s->windowTitle(), "Rozkład ciśnień w sieci (nadciśnienia)");
+    EXPECT_TRUE(s->Panel3->isVisible());
+    EXPECT_EQ(s->LaJedn->text(), "[kPa]");
+    EXPECT_EQ(s->CheckTylkoNr->text(), "Strumienie/Nr odcinków");
+    // Edit4 holds T1 = PminDop.
+    EXPECT_EQ(s->Edit[3]->text().toStdString(), formatOgolny(e.ob.parametry.PminDop, 5));
+    QTest::mouseClick(s->BuW, Qt::LeftButton);
+    EXPECT_EQ(s->windowTitle(), "Prędkości liniowe w odcinkach sieci");
+    EXPECT_EQ(s->LaJedn->text(), "[m/s]");
+    EXPECT_EQ(s->Edit[0]->text(), "20");
+    EXPECT_EQ(s->Edit[3]->text(), "4");
+    // A typed comma becomes a point; "Zastosuj" takes the thresholds.
+    s->Edit[3]->clear();
+    QTest::keyClicks(s->Edit[3], "2,5");
+    EXPECT_EQ(s->Edit[3]->text(), "2.5");
+    QTest::mouseClick(s->BuPrzery, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(s->progi.progi[1][0], 2.5);
+    // A faulty number is reported and the threshold keeps its value.
+    s->Edit[2]->setText("1x");
+    QTest::mouseClick(s->BuPrzery, Qt::LeftButton);
+    EXPECT_EQ(kanal.teksty().back(), "Błąd w zapisie liczby: 1x");
+    EXPECT_DOUBLE_EQ(s->progi.progi[1][1], 10);
+    QTest::mouseClick(s->BuG, Qt::LeftButton);
+    EXPECT_EQ(s->windowTitle(), "Rozkład strumieni w sieci");
+    // The edited thresholds stay when the window opens again.
+    s->close();
+    QTest::mouseClick(okno->BuRozklad, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(s->progi.progi[1][0], 2.5);
+    EXPECT_EQ(s->WybranyRozklad, 3);
+}
+
+TEST_F(Wyniki, LinieCisnienNawigacja) {
+    if (!oblicz()) GTEST_SKIP() << "no calculation in this build";
+    ASSERT_TRUE(okno->BuLiCi->isEnabled());
+    f->show();
+    const int n = f->ListBoxTras->count();
+    ASSERT_GT(n, 2);
+    EXPECT_EQ(f->ListBoxTras->item(0)->text(), "Moja trasa");
+    EXPECT_EQ(f->LaLi2->text(), "1");
+    f->BiezacaTrasa = 0;
+    QTest::mouseClick(f->BuPopTra, Qt::LeftButton);
+    EXPECT_EQ(f->BiezacaTrasa, n - 1);
+    QTest::mouseClick(f->BuNast, Qt::LeftButton);
+    EXPECT_EQ(f->BiezacaTrasa, 0);
+    // The only selected route is the current one: nothing happens.
+    QTest::mouseClick(f->BuNastZaz, Qt::LeftButton);
+    EXPECT_EQ(f->BiezacaTrasa, 0);
+    f->ListBoxTras->item(2)->setSelected(true);
+    QTest::mouseClick(f->BuNastZaz, Qt::LeftButton);
+    EXPECT_EQ(f->BiezacaTrasa, 2);
+    QTest::mouseClick(f->BuNastZaz, Qt::LeftButton);
+    EXPECT_EQ(f->BiezacaTrasa, 0);
+    QTest::mouseClick(f->BuPopZaz, Qt::LeftButton);
+    EXPECT_EQ(f->BiezacaTrasa, 2);
+    QTest::mouseClick(f->Button1BuZazWszy, Qt::LeftButton);
+    EXPECT_EQ(f->LaLi2->text(), QString::number(n));
+    QTest::mouseClick(f->BuCofZaz, Qt::LeftButton);
+    EXPECT_EQ(f->LaLi2->text(), "0");
+    QTest::mouseClick(f->BuNastZaz, Qt::LeftButton);
+    EXPECT_EQ(f->BiezacaTrasa, 0);
+    // A click toggles an item.
+    const QRect r = f->ListBoxTras->visualItemRect(f->ListBoxTras->item(1));
+    QTest::mouseClick(f->ListBoxTras->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(f->LaLi2->text(), "1");
+    QTest::mouseClick(f->ListBoxTras->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(f->LaLi2->text(), "0");
+}
+
+}  // namespace
+}  // namespace kelmor::test
