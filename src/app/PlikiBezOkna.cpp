@@ -45,9 +45,11 @@ bool czytajDane(Edytor& ed, const std::string& sciezka, RodzajPliku rodzaj) {
             if (ok || zmieniono) {
                 // Whatever was taken is new data: results and analysis go.
                 ed.ob.ListBoxAnalizaDanych.clear();
-                ed.ob.ustawPotrzebnaAnaliza();
+                if (ok)
+                    ed.ob.oznaczOdczytDanych();
+                else
+                    ed.ob.oznaczNiepelnyOdczytDanych();
                 ed.wyczyscWyniki();
-                ed.ob.DaneZmienione = !ok;
             }
             if (ok) {
                 ed.ustawTytulPliku(sciezka);
@@ -70,12 +72,11 @@ bool czytajDane(Edytor& ed, const std::string& sciezka, RodzajPliku rodzaj) {
 bool czytajKatalog(Edytor& ed, const std::string& sciezka) {
     bool zmieniono = false;
     const bool ok = CzytajKatalogRur(ed.ob, ed.kanal, sciezka, &zmieniono);
-    if (ok || zmieniono) ed.ob.ustawPotrzebnaAnaliza();
     if (ok) {
         ed.SciezkaKatalogu = sciezka;
-        ed.ob.KatalogZmieniony = false;
+        ed.ob.oznaczOdczytKatalogu();
     } else if (zmieniono) {
-        ed.ob.KatalogZmieniony = true;  // part of the file was taken
+        ed.ob.oznaczKatalogNiezapisany();  // part of the file was taken
     }
     return ok;
 }

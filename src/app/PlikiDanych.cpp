@@ -39,8 +39,7 @@ bool wykonaj(Edytor& ed, std::optional<DialogPliku> d, const WyborPliku& wybierz
 
 // The tables no longer match any file and the results are stale.
 void danePoNieudanymOdczycie(Edytor& ed) {
-    ed.ob.DaneZmienione = true;
-    ed.ob.ustawPotrzebnaAnaliza();
+    ed.ob.oznaczNiepelnyOdczytDanych();
     ed.wyczyscWyniki();
 }
 
@@ -65,8 +64,7 @@ bool odczytajDane(Edytor& ed, const std::string& sciezka) {
     }
     Obiekt& ob = ed.ob;
     ed.ustawTytulPliku(sciezka);
-    ob.DaneZmienione = false;
-    ob.ustawPotrzebnaAnaliza();
+    ob.oznaczOdczytDanych();
     ed.pomocWTrybiePrzewodnika(30);
     ed.okno.aktywna = Zakladka::Cisn;
     ed.okno.fokus = "EdTytu";
@@ -103,7 +101,7 @@ bool zapiszDane(Edytor& ed, const std::string& sciezka) {
         return false;
     }
     ed.ustawTytulPliku(sciezka);
-    ed.ob.DaneZmienione = false;
+    ed.ob.oznaczZapisDanych();
     ed.pokazInformacje("Dane zostały poprawnie zapisane w pliku " + sciezka);
     return true;
 }
@@ -128,14 +126,12 @@ bool odczytajKatalog(Edytor& ed, const std::string& sciezka) {
     if (!CzytajKatalogRur(ed.ob, ed.kanal, sciezka, &zmieniono)) {
         if (zmieniono) {
             // Part of the file was taken: the catalogue matches no file now.
-            ed.ob.KatalogZmieniony = true;
-            ed.ob.ustawPotrzebnaAnaliza();
+            ed.ob.oznaczKatalogNiezapisany();
         }
         return false;
     }
     ed.pomocWTrybiePrzewodnika(25);
-    ed.ob.KatalogZmieniony = false;
-    ed.ob.ustawPotrzebnaAnaliza();
+    ed.ob.oznaczOdczytKatalogu();
     ed.okno.aktywna = Zakladka::KatRur;
     ed.ukryjMenuTOS();
     ed.okno.fokus = "RurGrid";
@@ -169,7 +165,7 @@ bool zapiszKatalog(Edytor& ed, const std::string& sciezka) {
         return false;
     }
     if (ed.okno.aktywna == Zakladka::KatRur) ed.okno.fokus = "RurGrid";
-    ed.ob.KatalogZmieniony = false;
+    ed.ob.oznaczZapisKatalogu();
     ed.pokazInformacje("Katalog rur został poprawnie zapisany w pliku " + sciezka);
     return true;
 }

@@ -46,8 +46,7 @@ bool importujPROFIL(Edytor& ed, bool noweDane, const std::string& sciezka) {
         return false;
     }
     ed.ustawTytulPliku(sciezka);
-    ob.DaneZmienione = false;
-    ob.ustawPotrzebnaAnaliza();
+    ob.oznaczOdczytDanych();
     // The analysis list was emptied by a new-data import before the
     // connectors were added, so their warnings stay visible.
     ed.wyczyscWyniki();
