@@ -187,38 +187,27 @@ TEST_F(Okno, PrzeciagniecieMarginesuPrzenosiWiersz) {
     wpisz("2");
     enter();
     wpisz("3");
+    auto przeciagnij = [&](int z, int na) {
+        QWidget* v = okno->Grid->viewport();
+        const QRect rz = okno->Grid->visualRect(okno->modelSieci->index(z - 1, 0));
+        const QRect rna = okno->Grid->visualRect(okno->modelSieci->index(na - 1, 0));
+        QTest::mousePress(v, Qt::LeftButton, {}, rz.center());
+        QTest::mouseMove(v, rna.center());
+        QTest::mouseRelease(v, Qt::LeftButton, {}, rna.center());
+    };
     komorka(kol::NumerOdcinka, 1);
-    QWidget* v = okno->Grid->viewport();
-    const QRect z = okno->Grid->visualRect(okno->modelSieci->index(0, 0));
-    const QRect na = okno->Grid->visualRect(okno->modelSieci->index(2, 0));
-    QTest::mousePress(v, Qt::LeftButton, {}, z.center());
-    QTest::mouseMove(v, na.center());
-    QTest::mouseRelease(v, Qt::LeftButton, {}, na.center());
+    przeciagnij(1, 3);
     EXPECT_EQ(grid(kol::NumerOdcinka, 1), "2");
     EXPECT_EQ(grid(kol::NumerOdcinka, 2), "3");
     EXPECT_EQ(grid(kol::NumerOdcinka, 3), "1");
     EXPECT_TRUE(e.ob.PotrzebnaAnaliza);
-}
-
-TEST_F(Okno, MarginesDowolnegoWierszaPrzenosiGo) {
-    zakladka(Zakladka::TOS);
-    komorka(kol::NumerOdcinka, 1);
-    wpisz("1");
-    enter();
-    wpisz("2");
-    enter();
-    wpisz("3");
+    // Any row is grabbed by its margin, not only the current one; the moved
+    // row becomes the current row.
     komorka(kol::DlugoscMetry, 1);
-    // Row 3 is not the current row; its margin grabs it all the same.
-    QWidget* v = okno->Grid->viewport();
-    const QRect z = okno->Grid->visualRect(okno->modelSieci->index(2, 0));
-    const QRect na = okno->Grid->visualRect(okno->modelSieci->index(0, 0));
-    QTest::mousePress(v, Qt::LeftButton, {}, z.center());
-    QTest::mouseMove(v, na.center());
-    QTest::mouseRelease(v, Qt::LeftButton, {}, na.center());
-    EXPECT_EQ(grid(kol::NumerOdcinka, 1), "3");
-    EXPECT_EQ(grid(kol::NumerOdcinka, 2), "1");
-    EXPECT_EQ(grid(kol::NumerOdcinka, 3), "2");
+    przeciagnij(3, 1);
+    EXPECT_EQ(grid(kol::NumerOdcinka, 1), "1");
+    EXPECT_EQ(grid(kol::NumerOdcinka, 2), "2");
+    EXPECT_EQ(grid(kol::NumerOdcinka, 3), "3");
     EXPECT_EQ(e.siec.wiersz, 1);
     EXPECT_TRUE(kanal.wpisy.empty());
 }
