@@ -371,6 +371,7 @@ void WidokTabeli::mousePressEvent(QMouseEvent* e) {
     const QModelIndex i = indexAt(e->position().toPoint());
     if (e->button() == Qt::LeftButton && i.isValid() && i.column() == 0) {
         // The margin of any row grabs that row; the current cell stays.
+        setFocus(Qt::MouseFocusReason);
         przeciagany_ = i.row();
         celPrzeciagania_ = i.row();
         viewport()->setCursor(Qt::SizeVerCursor);
