@@ -38,8 +38,7 @@ bool importujPROFIL(Edytor& ed, bool noweDane, const std::string& sciezka) {
         // What was read stays in the tables: it is a change of the data.
         std::error_code ec;
         if (noweDane || std::filesystem::exists(sciezka, ec)) {
-            ob.oznaczZmianeDanych();
-            ob.WezlyZmienione = true;
+            ob.oznaczNiepelnyOdczytDanych();
             ed.wyczyscWyniki();
         }
         ed.kanal.informacja("Podany plik nie zawiera poprawnych danych");

@@ -19,8 +19,7 @@ DialogPliku opis(bool zapis, const char* tytul, const std::string& nazwa,
 }
 
 void poNieudanymOdczycie(Edytor& ed) {
-    ed.ob.oznaczZmianeDanych();
-    ed.ob.WezlyZmienione = true;
+    ed.ob.oznaczNiepelnyOdczytDanych();
     ed.wyczyscWyniki();
 }
 

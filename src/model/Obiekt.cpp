@@ -65,6 +65,7 @@ void Obiekt::oznaczOdczytDanych() {
 void Obiekt::oznaczNiepelnyOdczytDanych() {
     wyczyscWyniki();
     oznaczZmianeDanych();
+    WezlyZmienione = true;
 }
 
 void Obiekt::oznaczZapisDanych() {

@@ -133,7 +133,7 @@ class Obiekt {
 
     // Data read from a file (data, XML, PROFIL): nothing unsaved, a new
     // analysis, results gone. A read that failed half-way leaves tables that
-    // match no file: oznaczNiepelnyOdczytDanych.
+    // match no file, with start-node records to refresh: oznaczNiepelnyOdczytDanych.
     void oznaczOdczytDanych();
     void oznaczNiepelnyOdczytDanych();
     // Data written to a file.

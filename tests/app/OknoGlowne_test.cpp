@@ -274,6 +274,7 @@ TEST(Flagi, EventsSetTheFlagsTogether) {
         EXPECT_EQ(ob.PotrzebnaAnaliza, p.PotrzebnaAnaliza);
         EXPECT_EQ(ob.WynikiAktualne, p.WynikiAktualne);
         EXPECT_EQ(ob.KatalogZmieniony, p.KatalogZmieniony);
+        EXPECT_EQ(ob.WezlyZmienione, std::string(p.zdarzenie) == "data read in part");
         EXPECT_EQ(ob.Grid.liczbaKolumn(), p.kolumny);
         const std::string z = p.zdarzenie;
         EXPECT_EQ(ob.LaRaport1.empty(),
