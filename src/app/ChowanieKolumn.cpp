@@ -65,7 +65,7 @@ const std::array<PoleOpcjiKolumn, 9> kPolaOpcjiKolumn = {{
 }};
 
 bool zatwierdzOpcjeKolumn(Edytor& e, const OpcjeKolumn& nowe) {
-    if (!(nowe == e.ob.opcje)) e.ob.DaneZmienione = true;
+    if (!(nowe == e.ob.opcje)) e.ob.oznaczZmianeOpisu();
     e.ob.opcje = nowe;
     odswiezPrzyciskiKomorki(e);
     if (nowe.CheckBoxLiczbaO && nowe.CheckBoxrro && nowe.CheckBoxrrw) {

@@ -10,14 +10,6 @@ namespace kelmor {
 
 namespace {
 
-// The flags every parameter field sets. Grid keeps its columns: showing the
-// network tab cuts them while results are not current.
-void flagiPola(Obiekt& ob) {
-    ob.PotrzebnaAnaliza = true;
-    ob.WynikiAktualne = false;
-    ob.DaneZmienione = true;
-}
-
 std::string& tekstPola(PolaObiektu& p, PoleObiektu pole) {
     switch (pole) {
         case PoleObiektu::EdTytu:
@@ -55,30 +47,23 @@ void domyslnaKolumna(Edytor& e, int kolumna, bool jednaDlaSieci, const std::stri
     const bool bezOdcinkow = liczbaNiepustychWierszySieci(ob) == 0;
     if (!bezOdcinkow && !jednaDlaSieci) return;
     for (int w = 1; w < ob.Grid.liczbaWierszy(); ++w) ob.Grid.ustawTekst(kolumna, w, tekst);
-    if (!bezOdcinkow) {
-        ob.WynikiAktualne = false;
-        ob.PotrzebnaAnaliza = true;
-    }
+    if (!bezOdcinkow) ob.oznaczZmianeParametru();
 }
 
-std::string zmienPoleWewn(Edytor& e, PoleObiektu pole, const std::string& tekst, bool analiza) {
-    Obiekt& ob = e.ob;
-    Parametry& p = ob.parametry;
-    const std::string t = pole == PoleObiektu::EdTytu ? tekst : przecinekNaKropke(tekst);
+// The field shows `t` and its parameter takes the value of the text (a bad
+// number shows its dialog and leaves the parameter as it was).
+void przyjmijTekst(Edytor& e, PoleObiektu pole, const std::string& t) {
+    Parametry& p = e.ob.parametry;
     tekstPola(e.pola, pole) = t;
     switch (pole) {
         case PoleObiektu::EdTytu:
             p.Tytul = t;
-            ob.PotrzebnaAnaliza = true;
-            ob.DaneZmienione = true;
             break;
         case PoleObiektu::EdPminDop:
             parsujRzeczywista(e.kanal, t, p.PminDop);
-            flagiPola(ob);
             break;
         case PoleObiektu::EdHs:
             parsujRzeczywista(e.kanal, t, p.HsGazu);
-            flagiPola(ob);
             break;
         case PoleObiektu::EdQ1W1:
         case PoleObiektu::EdQ1W2:
@@ -87,45 +72,27 @@ std::string zmienPoleWewn(Edytor& e, PoleObiektu pole, const std::string& tekst,
             parsujRzeczywista(e.kanal, t,
                               p.Q1W[static_cast<std::size_t>(
                                   static_cast<int>(pole) - static_cast<int>(PoleObiektu::EdQ1W1))]);
-            flagiPola(ob);
             break;
         case PoleObiektu::EdT: {
             double v = p.TcGazu;
             if (parsujRzeczywista(e.kanal, t, v)) p.ustawTemperature(v);
-            flagiPola(ob);
             break;
         }
         case PoleObiektu::EddGazu: {
             double v = p.dGazu;
             if (parsujRzeczywista(e.kanal, t, v)) p.ustawGestoscWzgledna(v);
-            flagiPola(ob);
             break;
         }
         case PoleObiektu::EdChro:
             parsujRzeczywista(e.kanal, t, p.ChropoDomyslne);
-            ob.DaneZmienione = true;
-            domyslnaKolumna(e, kol::Chropo, ob.opcje.CheckBoxChro, t);
             break;
         case PoleObiektu::Edlz:
             parsujRzeczywista(e.kanal, t, p.ProcentDomyslny);
-            ob.DaneZmienione = true;
-            domyslnaKolumna(e, kol::ProcentDluNaOpory, ob.opcje.CheckBoxProcent, t);
             break;
         case PoleObiektu::Edmnoznik:
             parsujRzeczywista(e.kanal, t, p.mnoznik);
-            ob.PotrzebnaAnaliza = true;
-            ob.DaneZmienione = true;
-            e.wyczyscWyniki();
-            if (analiza) {
-                if (e.analizaWstepna)
-                    e.analizaWstepna(e);
-                else
-                    e.okno.BuOblicz = kelmor::analizaWstepna(ob, e.kanal);
-                ob.PotrzebnaAnaliza = false;
-            }
             break;
     }
-    return t;
 }
 
 }  // namespace
@@ -138,7 +105,9 @@ void wypelnijPola(Edytor& e) {
     pola.CBUrban = p.urbanizacja - 1;
     pola.CBKomuna = p.sposoby;
     pola.EdQ1Wwlaczone = p.sposoby == 1;
-    // Each text is set first, then its handler runs, as a field does.
+    // Each field shows its parameter with 4 significant digits and the
+    // parameter takes the value shown. Filling is no edit: no flag changes,
+    // the results and the analysis stay.
     const std::string tytul = p.Tytul;
     const std::string PminDop = formatOgolny(p.PminDop, 4), Hs = formatOgolny(p.HsGazu, 4),
                       Chro = formatOgolny(p.ChropoDomyslne, 4),
@@ -146,29 +115,65 @@ void wypelnijPola(Edytor& e) {
                       d = formatOgolny(p.dGazu, 4), T = formatOgolny(p.TcGazu, 4);
     std::array<std::string, 4> q;
     for (std::size_t i = 0; i < 4; ++i) q[i] = formatOgolny(p.Q1W[i], 4);
-    zmienPoleWewn(e, PoleObiektu::EdTytu, tytul, false);
-    zmienPoleWewn(e, PoleObiektu::EdPminDop, PminDop, false);
-    zmienPoleWewn(e, PoleObiektu::EdHs, Hs, false);
-    zmienPoleWewn(e, PoleObiektu::EdChro, Chro, false);
-    zmienPoleWewn(e, PoleObiektu::Edlz, lz, false);
-    // Filling the fields does not run the preliminary analysis.
-    zmienPoleWewn(e, PoleObiektu::Edmnoznik, mn, false);
-    zmienPoleWewn(e, PoleObiektu::EddGazu, d, false);
-    zmienPoleWewn(e, PoleObiektu::EdT, T, false);
+    przyjmijTekst(e, PoleObiektu::EdTytu, tytul);
+    przyjmijTekst(e, PoleObiektu::EdPminDop, PminDop);
+    przyjmijTekst(e, PoleObiektu::EdHs, Hs);
+    przyjmijTekst(e, PoleObiektu::EdChro, Chro);
+    przyjmijTekst(e, PoleObiektu::Edlz, lz);
+    przyjmijTekst(e, PoleObiektu::Edmnoznik, mn);
+    przyjmijTekst(e, PoleObiektu::EddGazu, d);
+    przyjmijTekst(e, PoleObiektu::EdT, T);
     for (int i = 0; i < 4; ++i)
-        zmienPoleWewn(e, static_cast<PoleObiektu>(static_cast<int>(PoleObiektu::EdQ1W1) + i),
-                      q[static_cast<std::size_t>(i)], false);
+        przyjmijTekst(e, static_cast<PoleObiektu>(static_cast<int>(PoleObiektu::EdQ1W1) + i),
+                      q[static_cast<std::size_t>(i)]);
+    // An empty network table shows the defaults in its rows.
+    if (liczbaNiepustychWierszySieci(e.ob) == 0) {
+        Tabela& g = e.ob.Grid;
+        for (int w = 1; w < g.liczbaWierszy(); ++w) {
+            g.ustawTekst(kol::Chropo, w, Chro);
+            g.ustawTekst(kol::ProcentDluNaOpory, w, lz);
+        }
+    }
 }
 
 std::string zmienPole(Edytor& e, PoleObiektu pole, const std::string& tekst) {
-    return zmienPoleWewn(e, pole, tekst, true);
+    Obiekt& ob = e.ob;
+    const std::string t = pole == PoleObiektu::EdTytu ? tekst : przecinekNaKropke(tekst);
+    przyjmijTekst(e, pole, t);
+    switch (pole) {
+        case PoleObiektu::EdTytu:
+            ob.oznaczZmianeZWynikami();
+            break;
+        case PoleObiektu::EdChro:
+            ob.oznaczZmianeOpisu();
+            domyslnaKolumna(e, kol::Chropo, ob.opcje.CheckBoxChro, t);
+            break;
+        case PoleObiektu::Edlz:
+            ob.oznaczZmianeOpisu();
+            domyslnaKolumna(e, kol::ProcentDluNaOpory, ob.opcje.CheckBoxProcent, t);
+            break;
+        case PoleObiektu::Edmnoznik:
+            ob.oznaczZmianeParametru();
+            e.wyczyscWyniki();
+            // The preliminary analysis runs at once with the new multiplier.
+            if (e.analizaWstepna)
+                e.analizaWstepna(e);
+            else
+                e.okno.BuOblicz = kelmor::analizaWstepna(ob, e.kanal);
+            ob.oznaczAnalize();
+            break;
+        default:
+            ob.oznaczZmianeParametru();
+            break;
+    }
+    return t;
 }
 
 void zmienJednostke(Edytor& e, int indeks) {
     if (indeks < 0 || indeks > 4) return;
     Obiekt& ob = e.ob;
     ob.parametry.ustawJednostke(indeks);
-    flagiPola(ob);
+    ob.oznaczZmianeParametru();
     e.pola.CBjed1 = indeks;
     e.pola.Lajed1 = ob.parametry.NazwaJednostki;
 }
@@ -179,14 +184,14 @@ void zmienModelPoborow(Edytor& e, int indeks) {
     ob.zmienSposobPoborow(indeks);
     e.pola.CBKomuna = indeks;
     e.pola.EdQ1Wwlaczone = indeks == 1;
-    flagiPola(ob);
+    ob.oznaczZmianeParametru();
 }
 
 void zmienUrbanizacje(Edytor& e, int indeks) {
     if (indeks < 0 || indeks > 2) return;
     e.ob.parametry.urbanizacja = indeks + 1;
     e.pola.CBUrban = indeks;
-    flagiPola(e.ob);
+    e.ob.oznaczZmianeParametru();
 }
 
 std::string wpiszDoKomorkiZrodel(Edytor& e, int k, int w, const std::string& tekst) {
@@ -267,10 +272,7 @@ std::string wpiszDoKomorkiKatalogu(Edytor& e, int k, int w, const std::string& t
         double v = 0;
         parsujRzeczywista(e.kanal, t, v);
     }
-    if (ob.liczbaRur >= 1) {
-        ob.KatalogZmieniony = true;
-        ob.ustawPotrzebnaAnaliza();
-    }
+    ob.oznaczZmianeKatalogu();
     return t;
 }
 

@@ -24,9 +24,10 @@ enum class PoleObiektu {
 };
 
 // Fills e.pola from the parameters (numbers in general format with 4
-// significant digits) and runs every change handler, so each parameter then
-// holds the value of its text. Run after start-up and after every data file
-// read; the callers clear DaneZmienione afterwards.
+// significant digits); each parameter then holds the value of its text. Run
+// after start-up and after every data file read. Filling is not an edit: no
+// flag changes and the results stay (an empty network table shows the
+// default roughness and percentage).
 void wypelnijPola(Edytor& e);
 
 // A field's text changed. Numeric fields turn commas into points; a bad

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/EdycjaObiektu.h"
 #include "engine/Topologia.h"
 #include "model/Liczby.h"
 #include "model/Tekst.h"
@@ -12,54 +13,6 @@
 namespace kelmor {
 
 namespace {
-
-Tabela& tabela(Edytor& e, TabelaEdytora t) {
-    switch (t) {
-        case TabelaEdytora::Zrodla:
-            return e.ob.ZrodlaGrid;
-        case TabelaEdytora::Katalog:
-            return e.ob.RurGrid;
-        case TabelaEdytora::Siec:
-            break;
-    }
-    return e.ob.Grid;
-}
-
-BiezacaKomorka& biezaca(Edytor& e, TabelaEdytora t) {
-    switch (t) {
-        case TabelaEdytora::Zrodla:
-            return e.zrodla;
-        case TabelaEdytora::Katalog:
-            return e.katalog;
-        case TabelaEdytora::Siec:
-            break;
-    }
-    return e.siec;
-}
-
-int& liczbaWierszyTabeli(Obiekt& ob, TabelaEdytora t) {
-    switch (t) {
-        case TabelaEdytora::Zrodla:
-            return ob.liczbaZrodel;
-        case TabelaEdytora::Katalog:
-            return ob.liczbaRur;
-        case TabelaEdytora::Siec:
-            break;
-    }
-    return ob.liczbaOdcinkow;
-}
-
-const char* nazwaTabeli(TabelaEdytora t) {
-    switch (t) {
-        case TabelaEdytora::Zrodla:
-            return "ZrodlaGrid";
-        case TabelaEdytora::Katalog:
-            return "RurGrid";
-        case TabelaEdytora::Siec:
-            break;
-    }
-    return "Grid";
-}
 
 std::string wezelKonca(const Tabela& g, int w) {
     return nazwaWezla(g.tekst(kol::WezelKonc, w));
@@ -85,28 +38,6 @@ void wejdzDoKomorkiSieci(Edytor& e) {
 std::string opisOdcinka(const Tabela& g, int w) {
     return g.tekst(kol::NumerOdcinka, w) + " (" + g.tekst(kol::WezelPocz, w) + " - " +
            g.tekst(kol::WezelKonc, w) + ")";
-}
-
-// DaneZmienione, PotrzebnaAnaliza, no current results; the columns stay.
-void zmianaBezCiecia(Obiekt& ob) {
-    ob.DaneZmienione = true;
-    ob.PotrzebnaAnaliza = true;
-    ob.WynikiAktualne = false;
-}
-
-void przejdz(Edytor& e, TabelaEdytora t, int kolumna, int wiersz) {
-    switch (t) {
-        case TabelaEdytora::Siec:
-            przejdzDoKomorkiSieci(e, kolumna, wiersz);
-            return;
-        case TabelaEdytora::Zrodla:
-        case TabelaEdytora::Katalog: {
-            Tabela& tab = tabela(e, t);
-            Obiekt::oznaczWiersz(tab, wiersz);
-            biezaca(e, t) = {kolumna, wiersz};
-            return;
-        }
-    }
 }
 
 }  // namespace
@@ -219,7 +150,7 @@ std::string tekstCBSklepy(const Edytor& e) {
 void wybierzCBSklepy(Edytor& e, const std::string& pozycja) {
     if (pozycja != "jest" && pozycja != "brak") return;
     e.ob.Grid.ustawTekst(kol::Sklepy, e.siec.wiersz, pozycja);
-    zmianaBezCiecia(e.ob);
+    e.ob.oznaczZmianeParametru();
 }
 
 void CBSklepyTraciFokus(Edytor& e, const std::string& pozycja) {
@@ -271,47 +202,37 @@ void obliczDlugoscZeWspolrzednych(Edytor& e, int w) {
     dopasujBiezacaKolumne(e);
 }
 
-void wstawWierszNaKoniec(Edytor& e, TabelaEdytora t) {
-    Tabela& tab = tabela(e, t);
+void wstawWierszNaKoniec(Edytor& e, const TabelaEdytora& t) {
+    Tabela& tab = t.tab(e.ob);
     const int nowy = tab.liczbaWierszy();
     tab.ustawLiczbeWierszy(nowy + 1);
-    ++liczbaWierszyTabeli(e.ob, t);
-    e.okno.fokus = nazwaTabeli(t);
+    ++(e.ob.*t.liczbaWierszy);
+    e.okno.fokus = t.kontrolka;
     // Defaults go into the new row even when the move there is refused
     // (a repeated segment number keeps the user in the row being left).
-    if (t == TabelaEdytora::Siec) e.domyslneWierszaSieci(nowy);
-    if (t == TabelaEdytora::Zrodla)
-        for (int c : {kol::RzednaTeZrodla, kol::Xzrodla, kol::Yzrodla})
-            tab.ustawTekst(c, nowy, "0");
-    przejdz(e, t, 1, nowy);
+    t.nowyWiersz(e, nowy);
+    t.wejdzDoNowego(e, 1, nowy);
 }
 
-void wstawWierszMiedzy(Edytor& e, TabelaEdytora t) {
-    Tabela& tab = tabela(e, t);
-    BiezacaKomorka& b = biezaca(e, t);
+void wstawWierszMiedzy(Edytor& e, const TabelaEdytora& t) {
+    Tabela& tab = t.tab(e.ob);
+    BiezacaKomorka& b = t.komorka(e);
     const int w = std::clamp(b.wiersz, 1, tab.liczbaWierszy() - 1);
     tab.wstawWiersz(w);
-    ++liczbaWierszyTabeli(e.ob, t);
-    if (t == TabelaEdytora::Siec) e.domyslneWierszaSieci(w);
-    if (t == TabelaEdytora::Zrodla)
-        for (int c : {kol::RzednaTeZrodla, kol::Xzrodla, kol::Yzrodla}) tab.ustawTekst(c, w, "0");
+    ++(e.ob.*t.liczbaWierszy);
+    t.nowyWiersz(e, w);
     Obiekt::oznaczWiersz(tab, w);
     b = {1, w};
-    e.okno.fokus = nazwaTabeli(t);
-    if (t == TabelaEdytora::Siec) {
-        e.okno.BBElip1 = false;
-        e.okno.CBSklepy = false;
-    }
+    e.okno.fokus = t.kontrolka;
 }
 
-bool usunBiezacyWiersz(Edytor& e, TabelaEdytora t) {
+bool usunBiezacyWiersz(Edytor& e, const TabelaEdytora& t) {
     Obiekt& ob = e.ob;
-    if (t != TabelaEdytora::Katalog && !e.kanal.pytanie("Czy skasować wskazany wiersz?"))
-        return false;
-    Tabela& tab = tabela(e, t);
-    BiezacaKomorka& b = biezaca(e, t);
-    e.okno.fokus = nazwaTabeli(t);
-    int& licznik = liczbaWierszyTabeli(ob, t);
+    if (t.pytajPrzedUsunieciem && !e.kanal.pytanie("Czy skasować wskazany wiersz?")) return false;
+    Tabela& tab = t.tab(ob);
+    BiezacaKomorka& b = t.komorka(e);
+    e.okno.fokus = t.kontrolka;
+    int& licznik = ob.*t.liczbaWierszy;
     const int dane = tab.liczbaWierszy() - 1;
     if (dane <= 1) {
         tab.wyczyscDane(2);
@@ -324,45 +245,18 @@ bool usunBiezacyWiersz(Edytor& e, TabelaEdytora t) {
         licznik = dane - 1;
     }
     Obiekt::oznaczWiersz(tab, b.wiersz);
-    switch (t) {
-        case TabelaEdytora::Siec:
-            ob.oznaczZmianeDanych();
-            dopasujBiezacaKolumne(e);
-            if (licznik == 0) {
-                if (dane <= 1) e.domyslneWierszaSieci(1);
-                b = {1, 1};
-            }
-            e.okno.BBElip1 = false;
-            e.okno.CBSklepy = false;
-            break;
-        case TabelaEdytora::Zrodla:
-            ob.oznaczZmianeDanych();
-            if (licznik == 0)
-                for (int c : {kol::RzednaTeZrodla, kol::Xzrodla, kol::Yzrodla})
-                    tab.ustawTekst(c, 1, "0");
-            break;
-        case TabelaEdytora::Katalog:
-            if (licznik > 0) {
-                ob.KatalogZmieniony = true;
-                ob.ustawPotrzebnaAnaliza();
-            }
-            break;
-    }
+    t.poUsunieciu(e, dane <= 1);
     return true;
 }
 
-void przeniesWiersz(Edytor& e, TabelaEdytora t, int z, int na) {
-    Tabela& tab = tabela(e, t);
+void przeniesWiersz(Edytor& e, const TabelaEdytora& t, int z, int na) {
+    Tabela& tab = t.tab(e.ob);
     const int n = tab.liczbaWierszy();
     if (z < 1 || z >= n || na < 1 || na >= n || z == na) return;
     tab.przesunWiersz(z, na);
     Obiekt::oznaczWiersz(tab, na);
-    biezaca(e, t).wiersz = na;
-    if (t == TabelaEdytora::Siec) {
-        // Rows carry their results with them, so the results stay shown.
-        e.ob.PotrzebnaAnaliza = true;
-        e.ob.DaneZmienione = true;
-    }
+    t.komorka(e).wiersz = na;
+    if (t.poPrzeniesieniu) t.poPrzeniesieniu(e);
 }
 
 void doOstatniegoWiersza(Edytor& e) {
@@ -496,5 +390,123 @@ int liczbaNiepustychWierszySieci(const Obiekt& ob) {
         if (sprawdzWiersz(ob.Grid, w).rodzaj != StanWiersza::Pusty) ++n;
     return n;
 }
+
+// ---- The three tables -------------------------------------------------------
+
+namespace {
+
+bool nigdy(int) {
+    return false;
+}
+bool bezWycofan(const Obiekt&, int) {
+    return false;
+}
+// A new row of the sources table: elevation and coordinates 0.
+void nowyWierszZrodel(Edytor& e, int w) {
+    for (int c : {kol::RzednaTeZrodla, kol::Xzrodla, kol::Yzrodla})
+        e.ob.ZrodlaGrid.ustawTekst(c, w, "0");
+}
+// Entering a new row of the sources table or the catalogue: the marker and
+// the current cell only.
+void oznaczNowy(Edytor& e, const TabelaEdytora& t, int kolumna, int wiersz) {
+    Obiekt::oznaczWiersz(t.tab(e.ob), wiersz);
+    t.komorka(e) = {kolumna, wiersz};
+}
+
+}  // namespace
+
+const TabelaEdytora TabelaEdytora::Siec = {
+    "Grid",
+    &Obiekt::Grid,
+    &Obiekt::liczbaOdcinkow,
+    &Edytor::siec,
+    [](const Obiekt& ob, int k) {
+        return naglowekSieci(k, ob.parametry.sposoby, ob.parametry.NazwaJednostki);
+    },
+    podpowiedzSieci,
+    szerokoscKolumnySieci,
+    [](int k) { return k >= kol::NazwaOdcinka && k <= kol::SrednicaNomin; },
+    komorkaWynikowa,
+    [](int k) { return k == kol::Sklepy; },
+    [](const Obiekt& ob, int w) { return kelmor::wierszWycofany(ob.Grid, w); },
+    wpiszDoKomorkiSieci,
+    przejdzDoKomorkiSieci,
+    myszNadTabelaSieci,
+    true,
+    [](Edytor& e, int w) {
+        e.domyslneWierszaSieci(w);
+        e.okno.BBElip1 = false;
+        e.okno.CBSklepy = false;
+    },
+    [](Edytor& e, int k, int w) { przejdzDoKomorkiSieci(e, k, w); },
+    [](Edytor& e, bool pusta) {
+        e.ob.oznaczZmianeDanych();
+        dopasujBiezacaKolumne(e);
+        if (e.ob.liczbaOdcinkow == 0) {
+            if (pusta) e.domyslneWierszaSieci(1);
+            e.siec = {1, 1};
+        }
+        e.okno.BBElip1 = false;
+        e.okno.CBSklepy = false;
+    },
+    // Rows carry their results with them, so the results stay shown.
+    [](Edytor& e) { e.ob.oznaczZmianeZWynikami(); },
+};
+
+const TabelaEdytora TabelaEdytora::Zrodla = {
+    "ZrodlaGrid",
+    &Obiekt::ZrodlaGrid,
+    &Obiekt::liczbaZrodel,
+    &Edytor::zrodla,
+    [](const Obiekt& ob, int k) { return naglowekZrodel(k, ob.parametry.NazwaJednostki); },
+    podpowiedzZrodel,
+    [](int k) { return (k == kol::Xzrodla || k == kol::Yzrodla) ? 60 : 70; },
+    [](int k) { return k == kol::NazwaZrodla; },
+    nigdy,
+    nigdy,
+    bezWycofan,
+    wpiszDoKomorkiZrodel,
+    [](Edytor& e, int k, int w) {
+        przejdzDoKomorkiZrodel(e, k, w);
+        return true;
+    },
+    myszNadTabelaZrodel,
+    true,
+    nowyWierszZrodel,
+    [](Edytor& e, int k, int w) { oznaczNowy(e, TabelaEdytora::Zrodla, k, w); },
+    [](Edytor& e, bool) {
+        e.ob.oznaczZmianeDanych();
+        if (e.ob.liczbaZrodel == 0) nowyWierszZrodel(e, 1);
+    },
+    nullptr,
+};
+
+const TabelaEdytora TabelaEdytora::Katalog = {
+    "RurGrid",
+    &Obiekt::RurGrid,
+    &Obiekt::liczbaRur,
+    &Edytor::katalog,
+    [](const Obiekt&, int k) { return naglowekKatalogu(k); },
+    [](int) { return std::string(); },
+    [](int) { return 100; },
+    [](int k) { return k == kol::Dn; },
+    nigdy,
+    nigdy,
+    bezWycofan,
+    wpiszDoKomorkiKatalogu,
+    [](Edytor& e, int k, int w) {
+        przejdzDoKomorkiKatalogu(e, k, w);
+        return true;
+    },
+    nullptr,
+    false,
+    [](Edytor&, int) {},
+    [](Edytor& e, int k, int w) { oznaczNowy(e, TabelaEdytora::Katalog, k, w); },
+    [](Edytor& e, bool) { e.ob.oznaczZmianeKatalogu(); },
+    nullptr,
+};
+
+const TabelaEdytora* const TabelaEdytora::wszystkie[TabelaEdytora::kLiczba] = {
+    &TabelaEdytora::Katalog, &TabelaEdytora::Zrodla, &TabelaEdytora::Siec};
 
 }  // namespace kelmor

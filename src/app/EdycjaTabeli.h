@@ -62,15 +62,15 @@ void obliczDlugoscZeWspolrzednych(Edytor& e, int wiersz);
 // ---- Row commands shared by the three tables ------------------------------
 
 // "Wstaw nowy wiersz na koniec tabeli" and Enter in a table.
-void wstawWierszNaKoniec(Edytor& e, TabelaEdytora t);
+void wstawWierszNaKoniec(Edytor& e, const TabelaEdytora& t);
 // "Wstaw nowy wiersz między wiersze": a new row where the current one was.
-void wstawWierszMiedzy(Edytor& e, TabelaEdytora t);
+void wstawWierszMiedzy(Edytor& e, const TabelaEdytora& t);
 // "Kasuj wskazany wiersz" (network and sources ask first). Returns true
 // when a row was deleted.
-bool usunBiezacyWiersz(Edytor& e, TabelaEdytora t);
+bool usunBiezacyWiersz(Edytor& e, const TabelaEdytora& t);
 // A row dragged by its margin from row `z` to row `na`; its records move
 // with it and it becomes the current row.
-void przeniesWiersz(Edytor& e, TabelaEdytora t, int z, int na);
+void przeniesWiersz(Edytor& e, const TabelaEdytora& t, int z, int na);
 
 // ---- Tool bar of the network table ----------------------------------------
 

@@ -19,9 +19,6 @@ constexpr const char* kWersjaProgramu = "5.2";
 // Tab sheets of the main window, in page order.
 enum class Zakladka { Ogolne = 0, KatRur, Cisn, TOS, Trasa, Obliczenia, Wzory };
 
-// The three tables the shared row commands act on.
-enum class TabelaEdytora { Siec, Zrodla, Katalog };
-
 struct StanOkna {
     std::string tytul = "KELMOR 5.2";
     Zakladka aktywna = Zakladka::Ogolne;
@@ -142,17 +139,58 @@ class Edytor {
     }
     // Results gone: lists and labels emptied, 20 columns, result buttons off.
     void wyczyscWyniki() {
-        ob.ListBoxWyni.clear();
-        ob.LaRaport1.clear();
-        ob.LaRaport2.clear();
-        ob.Grid.ustawLiczbeKolumn(LiczbaKolumnDanych);
-        ob.WynikiAktualne = false;
+        ob.wyczyscWyniki();
         okno.BuRozklad = okno.BuLiCi = okno.BuDruWyni = false;
     }
 
     // Defaults of a new network row, columns 7 and 18 from the texts of the
     // fields Edlz and EdChro.
     void domyslneWierszaSieci(int wiersz);
+};
+
+// One of the three tables the editor shows (TabelaEdytora::Siec, ::Zrodla,
+// ::Katalog): where it lives, how its columns look and which commands stand
+// behind its cells and rows. The shared row commands and the window's table
+// widgets read everything that differs between the tables from here.
+struct TabelaEdytora {
+    const char* kontrolka;            // name of its control: "Grid", "ZrodlaGrid", "RurGrid"
+    Tabela Obiekt::*tabela;           // the table in the document
+    int Obiekt::*liczbaWierszy;       // its row count as the last validation left it
+    BiezacaKomorka Edytor::*biezaca;  // its current cell
+
+    // Columns as shown.
+    Naglowek (*naglowek)(const Obiekt& ob, int kolumna);
+    std::string (*podpowiedz)(int kolumna);  // hint of a column ("" none)
+    int (*szerokosc)(int kolumna);           // width in the table's units
+    bool (*kolumnaNazw)(int kolumna);        // grows with its longest name
+    bool (*kolumnaWyniku)(int kolumna);      // result cell: highlighted, never typed into
+    bool (*kolumnaWyboru)(int kolumna);      // set through an in-cell choice, not typed
+    bool (*wierszWycofany)(const Obiekt& ob, int wiersz);  // drawn struck through
+
+    // The cell commands: a typed text (returns the text now in the cell), a
+    // move to a cell (false: refused, the current cell stays), the mouse
+    // over a column (-1: elsewhere; null: the table has no hints).
+    std::string (*wpisz)(Edytor& e, int kolumna, int wiersz, const std::string& tekst);
+    bool (*przejdz)(Edytor& e, int kolumna, int wiersz);
+    void (*myszNad)(Edytor& e, int kolumna);
+
+    // The row commands: deleting asks first; a new row gets its defaults; a
+    // new row at the end is entered as a move (or only marked); after a
+    // delete (`pusta`: no row left) and after a move by the margin.
+    bool pytajPrzedUsunieciem;
+    void (*nowyWiersz)(Edytor& e, int wiersz);
+    void (*wejdzDoNowego)(Edytor& e, int kolumna, int wiersz);
+    void (*poUsunieciu)(Edytor& e, bool pusta);
+    void (*poPrzeniesieniu)(Edytor& e);
+
+    Tabela& tab(Obiekt& ob) const { return ob.*tabela; }
+    const Tabela& tab(const Obiekt& ob) const { return ob.*tabela; }
+    BiezacaKomorka& komorka(Edytor& e) const { return e.*biezaca; }
+
+    static const TabelaEdytora Siec, Zrodla, Katalog;
+    static constexpr int kLiczba = 3;
+    // The three in the order of their tabs: catalogue, sources, network.
+    static const TabelaEdytora* const wszystkie[kLiczba];
 };
 
 }  // namespace kelmor

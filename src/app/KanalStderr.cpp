@@ -46,4 +46,14 @@ void KanalStderr::bladWeWy(const std::string& tekst) {
     pisz("Błąd wejścia/wyjścia: ", tekst);
 }
 
+void KanalOdroczony::przekaz() {
+    for (const Wpis& w : wstrzymane_) {
+        if (w.bladWeWy)
+            cel_.bladWeWy(w.tekst);
+        else
+            cel_.informacja(w.tekst);
+    }
+    wstrzymane_.clear();
+}
+
 }  // namespace kelmor

@@ -5,6 +5,7 @@
 // that answer is the one that loses nothing (No, unless told otherwise).
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/Komunikaty.h"
 
@@ -31,6 +32,26 @@ class KanalStderr : public KanalKomunikatow {
     std::FILE* cel_;
     bool odpowiedz_;
     int licznik_ = 0;
+};
+
+// Holds the information and error messages back until the caller decides:
+// przekaz() passes them on to the target in order, dropping the object
+// drops them. Questions go to the target at once.
+class KanalOdroczony : public KanalKomunikatow {
+  public:
+    explicit KanalOdroczony(KanalKomunikatow& cel) : cel_(cel) {}
+    void informacja(const std::string& tekst) override { wstrzymane_.push_back({false, tekst}); }
+    bool pytanie(const std::string& tekst) override { return cel_.pytanie(tekst); }
+    void bladWeWy(const std::string& tekst) override { wstrzymane_.push_back({true, tekst}); }
+    void przekaz();
+
+  private:
+    struct Wpis {
+        bool bladWeWy;
+        std::string tekst;
+    };
+    KanalKomunikatow& cel_;
+    std::vector<Wpis> wstrzymane_;
 };
 
 }  // namespace kelmor

@@ -23,7 +23,7 @@ bool dodajWezelDoTrasy(Edytor& e) {
         if (znajdzOdcinek(ob, e.kanal, ostatni, wezel, dlugosc) == 0) return false;
     }
     ob.trasa.push_back({wezel, dlugosc});
-    ob.DaneZmienione = true;
+    ob.oznaczZmianeOpisu();
     e.EdTempWez.clear();
     e.wezelTrasy.clear();
     return true;
@@ -33,14 +33,14 @@ void usunOstatniWezelTrasy(Edytor& e) {
     e.okno.fokus = "EdTempWez";
     if (e.ob.trasa.empty()) return;
     e.ob.trasa.pop_back();
-    e.ob.DaneZmienione = true;
+    e.ob.oznaczZmianeOpisu();
 }
 
 void kasujTrase(Edytor& e) {
     e.okno.fokus = "EdTempWez";
     if (e.ob.trasa.empty()) return;
     e.ob.trasa.clear();
-    e.ob.DaneZmienione = true;
+    e.ob.oznaczZmianeOpisu();
 }
 
 }  // namespace kelmor

@@ -5,8 +5,12 @@
 #include <system_error>
 
 #include "app/EdycjaObiektu.h"
+#include "app/KanalStderr.h"
+#include "app/PlikiBezOkna.h"
 #include "app/Przygotowanie.h"
+#include "engine/Model.h"
 #include "engine/Topologia.h"
+#include "io/KatalogRur.h"
 
 namespace kelmor {
 
@@ -23,21 +27,9 @@ bool ustawieniaStartowe(Edytor& e, bool sprawdzPomoc) {
         }
     }
     Obiekt& ob = e.ob;
-    ob.parametry = Parametry();
-    ob.opcje = OpcjeKolumn();
-    ob.PotrzebnaAnaliza = true;
-    ob.WynikiAktualne = false;
     ob.nowyKatalog();
-    ob.nowaTabelaZrodel();
-    ob.nowaTabelaSieci();
-    ob.liczbaOdcinkow = ob.liczbaZrodel = ob.liczbaRur = 0;
-    ob.ListBoxAnalizaDanych.clear();
-    ob.ListBoxWyni.clear();
-    ob.LaRaport1.clear();
-    ob.LaRaport2.clear();
-    ob.trasa.clear();
-    wypelnijPola(e);
-    ob.WezlyZmienione = false;
+    ob.liczbaRur = 0;
+    domyslneDane(e);
 
     e.ukryjMenuTOS();
     e.okno.BBElip1 = false;
@@ -45,17 +37,67 @@ bool ustawieniaStartowe(Edytor& e, bool sprawdzPomoc) {
     e.okno.aktywna = Zakladka::Ogolne;
     e.okno.tytul = std::string("KELMOR ") + kWersjaProgramu;
     e.okno.BuSchemat = e.okno.BuRozklad = e.okno.BuLiCi = e.okno.BuDruWyni = false;
-    ob.OpisMetody.clear();
-    ob.OpisModeluPoborow = "komunalni i ogrzewający";
+    e.katalog = BiezacaKomorka();
 
-    e.domyslneWierszaSieci(1);
-    Obiekt::oznaczWiersz(ob.Grid, 1);
-    e.siec = e.zrodla = e.katalog = BiezacaKomorka();
-
-    ob.DaneZmienione = false;
-    ob.KatalogZmieniony = false;
+    ob.stanPoczatkowy();
     e.SciezkaEksportuGDO.clear();
     return true;
+}
+
+void domyslneDane(Edytor& e) {
+    Obiekt& ob = e.ob;
+    ob.parametry = Parametry();
+    ob.opcje = OpcjeKolumn();
+    ob.nowaTabelaZrodel();
+    ob.nowaTabelaSieci();
+    ob.liczbaOdcinkow = ob.liczbaZrodel = 0;
+    ob.ListBoxAnalizaDanych.clear();
+    ob.trasa.clear();
+    ob.DaneZGDO = false;
+    ob.OpisMetody.clear();
+    ob.OpisModeluPoborow = "komunalni i ogrzewający";
+    wypelnijPola(e);
+    e.domyslneWierszaSieci(1);
+    Obiekt::oznaczWiersz(ob.Grid, 1);
+    e.siec = e.zrodla = BiezacaKomorka();
+    e.wyczyscWyniki();
+    // As if a file holding the defaults had been read: nothing unsaved.
+    ob.oznaczOdczytDanych();
+    ob.WezlyZmienione = false;
+}
+
+bool katalogZWierszaPolecen(Edytor& e, const std::string& sciezka) {
+    // The reader's own messages give way to the one message of the command line.
+    KanalOdroczony odroczony(e.kanal);
+    bool zmieniono = false;
+    if (CzytajKatalogRur(e.ob, odroczony, sciezka, &zmieniono)) {
+        odroczony.przekaz();
+        e.SciezkaKatalogu = sciezka;
+        e.ob.oznaczOdczytKatalogu();
+        e.okno.aktywna = Zakladka::KatRur;
+        return true;
+    }
+    e.kanal.informacja("Podany plik nie zawiera poprawnego katalogu rur.");
+    if (zmieniono) {
+        // Start-up goes on with the empty catalogue.
+        e.ob.nowyKatalog();
+        e.ob.liczbaRur = 0;
+        e.katalog = BiezacaKomorka();
+        e.ob.oznaczOdczytKatalogu();
+    }
+    return false;
+}
+
+bool daneZWierszaPolecen(Edytor& e, const std::string& sciezka) {
+    if (czytajDane(e, sciezka, RodzajPliku::Gaz)) {
+        wypelnijPola(e);
+        if (e.ob.DaneZGDO) e.SciezkaEksportuGDO = sciezka.substr(0, sciezka.size() - 3) + "TXT";
+        return true;
+    }
+    e.kanal.informacja("Podany plik nie zawiera poprawnych danych.");
+    // Start-up goes on with the default data, nothing to save.
+    domyslneDane(e);
+    return false;
 }
 
 void pokazWczytaneDane(Edytor& e) {
@@ -67,7 +109,6 @@ void pokazWczytaneDane(Edytor& e) {
     Obiekt::oznaczWiersz(ob.RurGrid, 1);
     e.okno.BBElip1 = false;
     e.okno.CBSklepy = false;
-    ob.DaneZmienione = false;
 }
 
 std::string tytulZakladki(Zakladka z) {
@@ -180,6 +221,41 @@ bool moznaZamknac(Edytor& e) {
         !e.kanal.pytanie("Katalog rur nie został zapamiętany! Czy może zniknąć?"))
         moze = false;
     return moze;
+}
+
+int liczbaWzorow() {
+    return 13;
+}
+
+std::string tekstWzoru(int indeks) {
+    return wpisWzoru(indeks);
+}
+
+void ustawMetode(Edytor& e, int metoda, int wzor) {
+    Wzory& w = e.ob.parametry.wzory;
+    if (metoda < 0 || metoda > 2) return;
+    if (wzor < -1 || wzor >= liczbaWzorow()) wzor = -1;
+    if (w.metoda == metoda && w.wzor == wzor) return;
+    w.metoda = metoda;
+    w.wzor = wzor;
+    // Results of another method no longer belong to the data.
+    e.ob.oznaczZmianeOpisu();
+    e.wyczyscWyniki();
+    ustawOpisMetody(e);
+}
+
+std::string etykietaWzoru(const Edytor& e) {
+    return e.okno.LaJakiWzorWidoczny ? e.okno.LaJakiWzor : std::string();
+}
+
+bool zakladkaWidoczna(const Edytor& e, Zakladka z) {
+    if (z != Zakladka::Wzory) return true;
+    return e.ob.parametry.wzory.metoda == 2 || e.okno.aktywna == Zakladka::Wzory;
+}
+
+std::array<std::string, 6> wartosciGridOsie(const Edytor& e) {
+    if (const ModelSieci* m = modelSieci(e.ob)) return m->GridOsie[2];
+    return {};
 }
 
 }  // namespace kelmor

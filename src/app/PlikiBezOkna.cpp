@@ -59,12 +59,11 @@ bool czytajDane(Edytor& ed, const std::string& sciezka, RodzajPliku rodzaj) {
 bool czytajKatalog(Edytor& ed, const std::string& sciezka) {
     bool zmieniono = false;
     const bool ok = CzytajKatalogRur(ed.ob, ed.kanal, sciezka, &zmieniono);
-    if (ok || zmieniono) ed.ob.ustawPotrzebnaAnaliza();
     if (ok) {
         ed.SciezkaKatalogu = sciezka;
-        ed.ob.KatalogZmieniony = false;
+        ed.ob.oznaczOdczytKatalogu();
     } else if (zmieniono) {
-        ed.ob.KatalogZmieniony = true;  // part of the file was taken
+        ed.ob.oznaczKatalogNiezapisany();  // part of the file was taken
     }
     return ok;
 }

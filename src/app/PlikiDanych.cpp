@@ -50,8 +50,7 @@ std::optional<DialogPliku> przygotujOdczytDanych(Edytor& ed) {
 void stanPoOdczycieDanych(Edytor& ed, const std::string& sciezka) {
     Obiekt& ob = ed.ob;
     ed.ustawTytulPliku(sciezka);
-    ob.DaneZmienione = false;
-    ob.ustawPotrzebnaAnaliza();
+    ob.oznaczOdczytDanych();
     ed.pomocWTrybiePrzewodnika(30);
     ed.okno.aktywna = Zakladka::Cisn;
     ed.okno.fokus = "EdTytu";
@@ -99,7 +98,7 @@ bool zapiszDane(Edytor& ed, const std::string& sciezka) {
         return false;
     }
     ed.ustawTytulPliku(sciezka);
-    ed.ob.DaneZmienione = false;
+    ed.ob.oznaczZapisDanych();
     ed.pokazInformacje("Dane zostały poprawnie zapisane w pliku " + sciezka);
     return true;
 }
@@ -124,14 +123,12 @@ bool odczytajKatalog(Edytor& ed, const std::string& sciezka) {
     if (!CzytajKatalogRur(ed.ob, ed.kanal, sciezka, &zmieniono)) {
         if (zmieniono) {
             // Part of the file was taken: the catalogue matches no file now.
-            ed.ob.KatalogZmieniony = true;
-            ed.ob.ustawPotrzebnaAnaliza();
+            ed.ob.oznaczKatalogNiezapisany();
         }
         return false;
     }
     ed.pomocWTrybiePrzewodnika(25);
-    ed.ob.KatalogZmieniony = false;
-    ed.ob.ustawPotrzebnaAnaliza();
+    ed.ob.oznaczOdczytKatalogu();
     ed.okno.aktywna = Zakladka::KatRur;
     ed.ukryjMenuTOS();
     ed.okno.fokus = "RurGrid";
@@ -165,7 +162,7 @@ bool zapiszKatalog(Edytor& ed, const std::string& sciezka) {
         return false;
     }
     if (ed.okno.aktywna == Zakladka::KatRur) ed.okno.fokus = "RurGrid";
-    ed.ob.KatalogZmieniony = false;
+    ed.ob.oznaczZapisKatalogu();
     ed.pokazInformacje("Katalog rur został poprawnie zapisany w pliku " + sciezka);
     return true;
 }

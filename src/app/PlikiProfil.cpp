@@ -59,16 +59,14 @@ bool importujPROFIL(Edytor& ed, bool noweDane, const std::string& sciezka) {
         // What was read stays in the tables: it is a change of the data.
         std::error_code ec;
         if (noweDane || std::filesystem::exists(sciezka, ec)) {
-            ob.oznaczZmianeDanych();
-            ob.WezlyZmienione = true;
+            ob.oznaczNiepelnyOdczytDanych();
             ed.wyczyscWyniki();
         }
         ed.kanal.informacja("Podany plik nie zawiera poprawnych danych");
         return false;
     }
     ed.ustawTytulPliku(sciezka);
-    ob.DaneZmienione = false;
-    ob.ustawPotrzebnaAnaliza();
+    ob.oznaczOdczytDanych();
     // The analysis list was emptied by a new-data import before the
     // connectors were added, so their warnings stay visible.
     ed.wyczyscWyniki();

@@ -40,7 +40,7 @@ bool zapiszDaneXMLDoPliku(Edytor& ed, const std::string& sciezka) {
     if (!ZapiszDaneXML(ed.ob, sciezka, ed.kanal)) return false;
     ed.SciezkaDanych = sciezka;
     ed.ustawTytulPliku(sciezka);
-    ed.ob.DaneZmienione = false;
+    ed.ob.oznaczZapisDanych();
     ed.pokazInformacje("Dane zostały poprawnie zapisane w pliku " + sciezka);
     return true;
 }
@@ -57,8 +57,7 @@ DialogPliku przygotujOdczytDanychXML(const Edytor& ed) {
 void stanPoOdczycieXML(Edytor& ed) {
     Obiekt& ob = ed.ob;
     ed.ustawTytulPliku(ed.SciezkaDanychWejsciowych);
-    ob.DaneZmienione = false;
-    ob.ustawPotrzebnaAnaliza();
+    ob.oznaczOdczytDanych();
     ed.pomocWTrybiePrzewodnika(30);
     ed.okno.aktywna = Zakladka::Cisn;
     ed.ukryjMenuTOS();

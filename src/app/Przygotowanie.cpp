@@ -81,7 +81,7 @@ bool przygotujObliczenia(Edytor& ed, const PanelTrwa& panel) {
         if (panel) panel(true, "Trwa wstępna analiza danych. Proszę czekać.");
         ed.okno.BuOblicz = analizaWstepna(ob, ed.kanal);
         if (panel) panel(false, "");
-        ob.PotrzebnaAnaliza = false;
+        ob.oznaczAnalize();
         ed.wyczyscWyniki();
     }
     return ed.okno.BuOblicz;

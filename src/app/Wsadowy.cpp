@@ -1,6 +1,7 @@
 #include "app/Wsadowy.h"
 
 #include "app/KanalStderr.h"
+#include "app/OknoGlowne.h"
 #include "app/PlikiBezOkna.h"
 #include "app/Przygotowanie.h"
 #include "io/LogWsadowy.h"
@@ -104,12 +105,7 @@ bool przetworzArgumenty(Edytor& ed, const std::vector<std::string>& argumenty,
         const std::string& arg = argumenty[i];
         const std::string rodzaj = rodzajArgumentu(arg);
         if (rodzaj == "RUR") {
-            if (czytajKatalog(ed, arg)) {
-                ed.okno.aktywna = Zakladka::KatRur;
-                ed.ob.KatalogZmieniony = false;
-            } else {
-                ed.kanal.informacja("Podany plik nie zawiera poprawnego katalogu rur.");
-            }
+            katalogZWierszaPolecen(ed, arg);
         } else if (rodzaj == "XML") {
             if (i == 0) {
                 const PrzebiegWsadowy p = przebiegWsadowy(ed, arg);
@@ -119,11 +115,7 @@ bool przetworzArgumenty(Edytor& ed, const std::vector<std::string>& argumenty,
                 ed.SciezkaWynikowXML = arg;
             }
         } else if (rodzaj == "GAZ" || rodzaj == "GAS") {
-            if (czytajDane(ed, arg, RodzajPliku::Gaz)) {
-                if (ed.ob.DaneZGDO) ed.SciezkaEksportuGDO = arg.substr(0, arg.size() - 3) + "TXT";
-            } else {
-                ed.kanal.informacja("Podany plik nie zawiera poprawnych danych.");
-            }
+            daneZWierszaPolecen(ed, arg);
         } else if (rodzaj == "TXT") {
             if (ed.ob.DaneZGDO) ed.SciezkaEksportuGDO = arg;
         }

@@ -298,7 +298,7 @@ bool ImportPROFIL::katalog(std::string_view surowa) {
     r.ustawTekst(kol::Dn, rur, f[0]);
     r.ustawTekst(kol::Dzew, rur, f[1]);
     r.ustawTekst(kol::Gru, rur, f[2]);
-    ob.KatalogZmieniony = true;
+    ob.oznaczKatalogNiezapisany();
     return true;
 }
 

@@ -14,6 +14,13 @@ Obiekt::Obiekt()
     nowyKatalog();
 }
 
+void Obiekt::stanPoczatkowy() {
+    DaneZmienione = false;
+    KatalogZmieniony = false;
+    WezlyZmienione = false;
+    ustawPotrzebnaAnaliza();
+}
+
 void Obiekt::ustawPotrzebnaAnaliza() {
     PotrzebnaAnaliza = true;
     WynikiAktualne = false;
@@ -51,6 +58,75 @@ void Obiekt::oznaczZmianeDanych(int kolumna) {
     if (kolumna == kol::WezelPocz || kolumna == kol::WezelKonc ||
         (kolumna >= kol::PoborWez && kolumna <= kol::RzednaTe))
         WezlyZmienione = true;
+}
+
+void Obiekt::oznaczZmianeParametru() {
+    DaneZmienione = true;
+    PotrzebnaAnaliza = true;
+    WynikiAktualne = false;
+}
+
+void Obiekt::oznaczZmianeZWynikami() {
+    DaneZmienione = true;
+    PotrzebnaAnaliza = true;
+}
+
+void Obiekt::oznaczZmianeOpisu() {
+    DaneZmienione = true;
+}
+
+void Obiekt::oznaczZmianeKatalogu() {
+    if (liczbaRur < 1) return;
+    KatalogZmieniony = true;
+    ustawPotrzebnaAnaliza();
+}
+
+void Obiekt::oznaczOdczytDanych() {
+    DaneZmienione = false;
+    wyczyscWyniki();
+    ustawPotrzebnaAnaliza();
+}
+
+void Obiekt::oznaczNiepelnyOdczytDanych() {
+    wyczyscWyniki();
+    oznaczZmianeDanych();
+    WezlyZmienione = true;
+}
+
+void Obiekt::oznaczZapisDanych() {
+    DaneZmienione = false;
+}
+
+void Obiekt::oznaczOdczytKatalogu() {
+    KatalogZmieniony = false;
+    ustawPotrzebnaAnaliza();
+}
+
+void Obiekt::oznaczKatalogNiezapisany() {
+    KatalogZmieniony = true;
+    ustawPotrzebnaAnaliza();
+}
+
+void Obiekt::oznaczZapisKatalogu() {
+    KatalogZmieniony = false;
+}
+
+void Obiekt::oznaczAnalize() {
+    PotrzebnaAnaliza = false;
+}
+
+void Obiekt::wyczyscWyniki() {
+    ListBoxWyni.clear();
+    LaRaport1.clear();
+    LaRaport2.clear();
+    WynikiAktualne = false;
+    Grid.ustawLiczbeKolumn(LiczbaKolumnDanych);
+}
+
+void Obiekt::oznaczWynikiObliczone() {
+    WynikiAktualne = true;
+    PotrzebnaAnaliza = false;
+    Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
 }
 
 void Obiekt::domyslneWiersza(int w) {

@@ -76,12 +76,13 @@ class Obiekt {
     Parametry parametry;
     OpcjeKolumn opcje;
 
-    // Editor state flags.
-    bool DaneZmienione = false;
-    bool PotrzebnaAnaliza = true;
-    bool WynikiAktualne = false;
-    bool WezlyZmienione = false;
-    bool KatalogZmieniony = false;
+    // Editor state flags. Read them freely; change them only through the
+    // named events below, which set them together as the editor defines.
+    bool DaneZmienione = false;     // data differ from the last file read or saved
+    bool PotrzebnaAnaliza = true;   // tables changed since the last preliminary analysis
+    bool WynikiAktualne = false;    // columns 20..28 hold results of the current data
+    bool WezlyZmienione = false;    // node columns edited: start-node records stale
+    bool KatalogZmieniony = false;  // catalogue differs from the last catalogue file
     bool DaneZGDO = false;
     bool BrakWspolrzednych = true;
 
@@ -121,11 +122,50 @@ class Obiekt {
     std::unique_ptr<ModelSieciBaza> model;
     BuforWezlow buforWezlow;
 
-    // PotrzebnaAnaliza := true, WynikiAktualne := false, Grid back to 20 columns.
-    void ustawPotrzebnaAnaliza();
-    // An edit of the data: DaneZmienione too, and WezlyZmienione for a
-    // node column (3, 4, 14..17) of Grid. kolumna < 0: no particular column.
+    // ---- Events that change the editor flags -------------------------------
+    // Start of the program: nothing edited, nothing analysed, no results.
+    void stanPoczatkowy();
+    // An edit of table data (cells, rows, sub-editors): DaneZmienione, a new
+    // analysis, results no longer current and Grid back to 20 columns;
+    // WezlyZmienione too for a node column (3, 4, 14..17) of Grid.
+    // kolumna < 0: no particular column.
     void oznaczZmianeDanych(int kolumna = -1);
+    // An edit of an object parameter or of a choice cell: as above, but Grid
+    // keeps its columns until its tab is shown again.
+    void oznaczZmianeParametru();
+    // An edit that needs a new analysis but leaves the results true to the
+    // data (title, order of rows that carry their results).
+    void oznaczZmianeZWynikami();
+    // An edit that touches no calculation input (the route, the default
+    // for new rows): DaneZmienione only.
+    void oznaczZmianeOpisu();
+    // The tables changed in a way the analysis must see, without marking the
+    // data edited: PotrzebnaAnaliza, results no longer current, 20 columns.
+    void ustawPotrzebnaAnaliza();
+    // An edit of the pipe catalogue: KatalogZmieniony when the catalogue
+    // holds entries (by its row count), and a new analysis.
+    void oznaczZmianeKatalogu();
+
+    // Data read from a file (data, XML, PROFIL): nothing unsaved, a new
+    // analysis, results gone. A read that failed half-way leaves tables that
+    // match no file, with start-node records to refresh: oznaczNiepelnyOdczytDanych.
+    void oznaczOdczytDanych();
+    void oznaczNiepelnyOdczytDanych();
+    // Data written to a file.
+    void oznaczZapisDanych();
+    // Catalogue read from its file, written to it.
+    void oznaczOdczytKatalogu();
+    void oznaczZapisKatalogu();
+    // The catalogue holds entries no catalogue file holds (a read that
+    // stopped half-way, a catalogue taken from an import).
+    void oznaczKatalogNiezapisany();
+
+    // The preliminary analysis ran on the current tables.
+    void oznaczAnalize();
+    // Results cleared: lists and labels emptied, not current, 20 columns.
+    void wyczyscWyniki();
+    // A calculation finished: results current, Grid with 29 columns.
+    void oznaczWynikiObliczone();
 
     // New empty tables with the program's defaults.
     void nowaTabelaSieci();

@@ -10,8 +10,6 @@
 #include "app/PlikiXML.h"
 #include "app/Przygotowanie.h"
 #include "app/Wsadowy.h"
-#include "engine/Model.h"
-#include "model/Kolumny.h"
 
 #if __has_include("app/PlikiDanych.h")
 #include "app/PlikiDanych.h"
@@ -81,17 +79,6 @@ void ustawDialogPliku(std::function<std::optional<std::string>(const DialogPliku
     gDialog = std::move(d);
 }
 
-namespace {
-// After data were read the fields of "Obiekt" and "Obliczenia" show the
-// parameters read (filling runs their handlers, which would mark the data
-// changed: the flag stays as the read left it).
-void wypelnijPoOdczycie(Edytor& e) {
-    const bool zmienione = e.ob.DaneZmienione;
-    wypelnijPola(e);
-    e.ob.DaneZmienione = zmienione;
-}
-}  // namespace
-
 void polecenieOdczytu(Edytor& e, RodzajPolecenia r, QWidget* rodzic) {
     bool dane = false;
     switch (r) {
@@ -121,7 +108,8 @@ void polecenieOdczytu(Edytor& e, RodzajPolecenia r, QWidget* rodzic) {
         default:
             break;
     }
-    if (dane) wypelnijPoOdczycie(e);
+    // The fields of "Obiekt" and "Obliczenia" show the parameters read.
+    if (dane) wypelnijPola(e);
 }
 
 void polecenieZapisu(Edytor& e, RodzajPolecenia r, QWidget* rodzic) {
@@ -146,42 +134,12 @@ void polecenieZapisu(Edytor& e, RodzajPolecenia r, QWidget* rodzic) {
 
 bool przetworzWierszPolecen(Edytor& e, const std::vector<std::string>& argumenty) {
     if (przetworzArgumenty(e, argumenty)) return true;
-    wypelnijPoOdczycie(e);
+    wypelnijPola(e);
     return false;
 }
 
 void wykonajObliczeniaOkna(Edytor& e) {
     wykonajObliczenia(e, false);
-}
-
-int liczbaWzorow() {
-    return 13;
-}
-
-std::string tekstWzoru(int indeks) {
-    return wpisWzoru(indeks);
-}
-
-void ustawMetode(Edytor& e, int metoda, int wzor) {
-    kelmor::Wzory& w = e.ob.parametry.wzory;
-    if (metoda < 0 || metoda > 2) return;
-    if (wzor < -1 || wzor >= liczbaWzorow()) wzor = -1;
-    if (w.metoda == metoda && w.wzor == wzor) return;
-    w.metoda = metoda;
-    w.wzor = wzor;
-    // Results of another method no longer belong to the data.
-    e.ob.DaneZmienione = true;
-    e.wyczyscWyniki();
-    ustawOpisMetody(e);
-}
-
-std::string etykietaWzoru(const Edytor& e) {
-    return e.okno.LaJakiWzorWidoczny ? e.okno.LaJakiWzor : std::string();
-}
-
-std::array<std::string, 6> wartosciGridOsie(Edytor& e) {
-    if (ModelSieci* m = modelSieci(e.ob)) return m->GridOsie[2];
-    return {};
 }
 
 }  // namespace kelmor

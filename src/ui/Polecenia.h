@@ -12,6 +12,7 @@
 #include "app/ChowanieKolumn.h"
 #include "app/DialogPliku.h"
 #include "app/Edytor.h"
+#include "app/OknoGlowne.h"
 
 class QWidget;
 
@@ -35,15 +36,6 @@ bool przetworzWierszPolecen(Edytor& e, const std::vector<std::string>& argumenty
 // "Wykonaj obliczenia".
 void wykonajObliczeniaOkna(Edytor& e);
 
-// Pressure-loss method 0..2 and simplified formula (-1 none); sets the
-// method description and drops results that no longer fit the data.
-void ustawMetode(Edytor& e, int metoda, int wzor);
-// Text of the red label beside the method choice ("" with methods 0 and 1).
-std::string etykietaWzoru(const Edytor& e);
-int liczbaWzorow();
-std::string tekstWzoru(int indeks);
-
-// Row 2 of GridOsie: sources, segments, nodes, loops, total demand, total length.
-std::array<std::string, 6> wartosciGridOsie(Edytor& e);
-
+// The method choice, the hidden columns, the visible tabs and the summary
+// of the analysis are rules of the window without widgets: app/OknoGlowne.h.
 }  // namespace kelmor

@@ -284,7 +284,7 @@ QWidget* TEd::budujKatalog() {
     auto* w = new QWidget(this);
     w->setObjectName("KatRur");
     auto* u = new QHBoxLayout(w);
-    modelRur = new ModelTabeli(RodzajWidoku::Katalog, e_.ob, this);
+    modelRur = new ModelTabeli(TabelaEdytora::Katalog, e_.ob, this);
     RurGrid = new WidokTabeli(modelRur, w);
     RurGrid->setObjectName("RurGrid");
     RurGrid->setMinimumWidth(330);
@@ -312,12 +312,7 @@ QWidget* TEd::budujKatalog() {
     kolumna->setMaximumWidth(440);
     u->addWidget(kolumna, 0, Qt::AlignTop);
     u->addStretch(1);
-    connect(BuNowyRu, &QPushButton::clicked, this,
-            [this] { wykonaj([&] { wstawWierszNaKoniec(e_, TabelaEdytora::Katalog); }); });
-    connect(BuWstawRu, &QPushButton::clicked, this,
-            [this] { wykonaj([&] { wstawWierszMiedzy(e_, TabelaEdytora::Katalog); }); });
-    connect(BuKasujZr, &QPushButton::clicked, this,
-            [this] { wykonaj([&] { usunBiezacyWiersz(e_, TabelaEdytora::Katalog); }); });
+    przyciskiWierszy(TabelaEdytora::Katalog, BuNowyRu, BuWstawRu, BuKasujZr);
     return w;
 }
 
@@ -425,7 +420,7 @@ QWidget* TEd::budujObiekt() {
     zr->setObjectName("GrupaZrodla");
     auto* zu = new QHBoxLayout(zr);
     zr->installEventFilter(this);
-    modelZrodel = new ModelTabeli(RodzajWidoku::Zrodla, e_.ob, this);
+    modelZrodel = new ModelTabeli(TabelaEdytora::Zrodla, e_.ob, this);
     ZrodlaGrid = new WidokTabeli(modelZrodel, zr);
     ZrodlaGrid->setObjectName("ZrodlaGrid");
     ZrodlaGrid->setToolTip("Tabela opisu źródeł");
@@ -446,12 +441,7 @@ QWidget* TEd::budujObiekt() {
     zp->addWidget(etykieta("źródło = stacja gazowa zasilająca sieć.", zr));
     zu->addLayout(zp);
     u->addWidget(zr, 1);
-    connect(BuNowyZr, &QPushButton::clicked, this,
-            [this] { wykonaj([&] { wstawWierszNaKoniec(e_, TabelaEdytora::Zrodla); }); });
-    connect(BuWstawZr, &QPushButton::clicked, this,
-            [this] { wykonaj([&] { wstawWierszMiedzy(e_, TabelaEdytora::Zrodla); }); });
-    connect(SpeedButton3, &QPushButton::clicked, this,
-            [this] { wykonaj([&] { usunBiezacyWiersz(e_, TabelaEdytora::Zrodla); }); });
+    przyciskiWierszy(TabelaEdytora::Zrodla, BuNowyZr, BuWstawZr, SpeedButton3);
 
     StaZrodla = new QStatusBar(w);
     StaZrodla->setObjectName("StaZrodla");
@@ -505,7 +495,7 @@ QWidget* TEd::budujTabeleSieci() {
     ToolBar1->installEventFilter(this);
     u->addWidget(ToolBar1);
 
-    modelSieci = new ModelTabeli(RodzajWidoku::Siec, e_.ob, this);
+    modelSieci = new ModelTabeli(TabelaEdytora::Siec, e_.ob, this);
     Grid = new WidokTabeli(modelSieci, w);
     Grid->setObjectName("Grid");
     u->addWidget(Grid, 1);
@@ -792,60 +782,49 @@ QWidget* TEd::budujWzory() {
 // ------------------------------------------------------------------ tables
 
 void TEd::podlaczTabele() {
-    modelSieci->naZmianeTekstu = [this](int k, int w, const std::string& t) {
-        wpiszDoKomorkiSieci(e_, k, w, t);
-    };
-    Grid->naOpuszczenie = [this](int, int, int k, int w) {
-        bool wolno = true;
-        wykonaj([&] { wolno = przejdzDoKomorkiSieci(e_, k, w); });
-        return wolno;
-    };
-    Grid->naEnter = [this] { wykonaj([&] { wstawWierszNaKoniec(e_, TabelaEdytora::Siec); }); };
-    Grid->naPrzesuniecie = [this](int z, int na) {
-        wykonaj([&] { przeniesWiersz(e_, TabelaEdytora::Siec, z, na); });
-    };
-    Grid->naPodpowiedz = [this](int k) {
-        myszNadTabelaSieci(e_, k);
-        pokazStatus();
-    };
+    for (const TabelaEdytora* t : TabelaEdytora::wszystkie) podlaczTabele(*t, widok(*t));
+    // The in-cell choice of column 12 follows its cell.
     connect(Grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { pokazCBSklepy(); });
     connect(Grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { pokazCBSklepy(); });
     connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { pokazCBSklepy(); });
+}
 
-    modelZrodel->naZmianeTekstu = [this](int k, int w, const std::string& t) {
-        wpiszDoKomorkiZrodel(e_, k, w, t);
+void TEd::podlaczTabele(const TabelaEdytora& t, WidokTabeli* v) {
+    v->modelTabeli()->naZmianeTekstu = [this, &t](int k, int w, const std::string& tekst) {
+        t.wpisz(e_, k, w, tekst);
     };
-    ZrodlaGrid->naOpuszczenie = [this](int, int, int k, int w) {
-        wykonaj([&] { przejdzDoKomorkiZrodel(e_, k, w); });
-        return true;
+    v->naOpuszczenie = [this, &t](int, int, int k, int w) {
+        bool wolno = true;
+        wykonaj([&] { wolno = t.przejdz(e_, k, w); });
+        return wolno;
     };
-    ZrodlaGrid->naEnter = [this] {
-        wykonaj([&] { wstawWierszNaKoniec(e_, TabelaEdytora::Zrodla); });
+    v->naEnter = [this, &t] { wykonaj([&] { wstawWierszNaKoniec(e_, t); }); };
+    v->naPrzesuniecie = [this, &t](int z, int na) {
+        wykonaj([&] { przeniesWiersz(e_, t, z, na); });
     };
-    ZrodlaGrid->naPrzesuniecie = [this](int z, int na) {
-        wykonaj([&] { przeniesWiersz(e_, TabelaEdytora::Zrodla, z, na); });
-    };
-    ZrodlaGrid->naPodpowiedz = [this](int k) {
-        myszNadTabelaZrodel(e_, k);
-        pokazStatus();
-    };
+    if (t.myszNad) {
+        v->naPodpowiedz = [this, &t](int k) {
+            t.myszNad(e_, k);
+            pokazStatus();
+        };
+    }
+}
 
-    modelRur->naZmianeTekstu = [this](int k, int w, const std::string& t) {
-        wpiszDoKomorkiKatalogu(e_, k, w, t);
-    };
-    RurGrid->naOpuszczenie = [this](int, int, int k, int w) {
-        wykonaj([&] { przejdzDoKomorkiKatalogu(e_, k, w); });
-        return true;
-    };
-    RurGrid->naEnter = [this] {
-        wykonaj([&] { wstawWierszNaKoniec(e_, TabelaEdytora::Katalog); });
-    };
-    RurGrid->naPrzesuniecie = [this](int z, int na) {
-        wykonaj([&] { przeniesWiersz(e_, TabelaEdytora::Katalog, z, na); });
-    };
+void TEd::przyciskiWierszy(const TabelaEdytora& t, QPushButton* naKoniec, QPushButton* miedzy,
+                           QPushButton* kasuj) {
+    connect(naKoniec, &QPushButton::clicked, this,
+            [this, &t] { wykonaj([&] { wstawWierszNaKoniec(e_, t); }); });
+    connect(miedzy, &QPushButton::clicked, this,
+            [this, &t] { wykonaj([&] { wstawWierszMiedzy(e_, t); }); });
+    connect(kasuj, &QPushButton::clicked, this,
+            [this, &t] { wykonaj([&] { usunBiezacyWiersz(e_, t); }); });
+}
+
+WidokTabeli* TEd::widok(const TabelaEdytora& t) const {
+    return findChild<WidokTabeli*>(q(t.kontrolka));
 }
 
 // ------------------------------------------------------------------ events
@@ -1006,9 +985,10 @@ void TEd::odswiez() {
 }
 
 void TEd::pokazTabele() {
-    Grid->odswiez(e_.siec.kolumna, e_.siec.wiersz);
-    ZrodlaGrid->odswiez(e_.zrodla.kolumna, e_.zrodla.wiersz);
-    RurGrid->odswiez(e_.katalog.kolumna, e_.katalog.wiersz);
+    for (const TabelaEdytora* t : TabelaEdytora::wszystkie) {
+        const BiezacaKomorka& b = t->komorka(e_);
+        widok(*t)->odswiez(b.kolumna, b.wiersz);
+    }
     pokazKolumnyUkryte();
     podedytory_->pokazPrzycisk();
     pokazCBSklepy();
@@ -1123,9 +1103,8 @@ void TEd::pokazMetode() {
     LaJakiWzor->setVisible(e_.okno.LaJakiWzorWidoczny);
     LaJakiWzor->setText(q(etykieta));
     if (LBWzory->currentRow() != w.wzor) LBWzory->setCurrentRow(w.wzor);
-    // The sheet of simplified formulas is reachable only with that method.
-    Strony->setTabVisible(static_cast<int>(Zakladka::Wzory),
-                          w.metoda == 2 || e_.okno.aktywna == Zakladka::Wzory);
+    for (int i = 0; i < Strony->count(); ++i)
+        Strony->setTabVisible(i, zakladkaWidoczna(e_, static_cast<Zakladka>(i)));
 }
 
 void TEd::pokazStatus() {
@@ -1139,16 +1118,10 @@ void TEd::ustawFokus() {
     if (f.empty()) return;
     e_.okno.fokus.clear();
     QWidget* w = nullptr;
-    if (f == "Grid")
-        w = Grid;
-    else if (f == "ZrodlaGrid")
-        w = ZrodlaGrid;
-    else if (f == "RurGrid")
-        w = RurGrid;
-    else if (f == "EdTempWez")
+    if (f == "EdTempWez")
         w = EdTempWez;
     else
-        w = findChild<QWidget*>(q(f));
+        w = findChild<QWidget*>(q(f));  // the tables by their control names, any other control
     if (w && w->isVisible()) w->setFocus();
 }
 

@@ -159,7 +159,12 @@ class TEd : public QMainWindow {
     QWidget* budujTrase();
     QWidget* budujObliczenia();
     QWidget* budujWzory();
+    // The wiring of a table widget to its commands, the same for the three.
     void podlaczTabele();
+    void podlaczTabele(const TabelaEdytora& t, WidokTabeli* v);
+    void przyciskiWierszy(const TabelaEdytora& t, QPushButton* naKoniec, QPushButton* miedzy,
+                          QPushButton* kasuj);
+    WidokTabeli* widok(const TabelaEdytora& t) const;
 
     // Runs one editor command and shows the state afterwards.
     void wykonaj(const std::function<void()>& polecenie);

@@ -5,52 +5,20 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 
 #include "model/Kolumny.h"
-#include "model/Walidacja.h"
 
 namespace kelmor {
 
-namespace {
-
-bool kolumnaNazw(RodzajWidoku r, int kol) {
-    switch (r) {
-        case RodzajWidoku::Siec:
-            return kol >= kol::NazwaOdcinka && kol <= kol::SrednicaNomin;
-        case RodzajWidoku::Zrodla:
-            return kol == kol::NazwaZrodla;
-        case RodzajWidoku::Katalog:
-            return kol == kol::Dn;
-    }
-    return false;
-}
-
-bool kolumnaWyniku(RodzajWidoku r, int kol) {
-    return r == RodzajWidoku::Siec && kol >= kol::Qoblicz && kol <= kol::lambda;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- model
 
-ModelTabeli::ModelTabeli(RodzajWidoku rodzaj, Obiekt& ob, QObject* rodzic)
-    : QAbstractTableModel(rodzic), rodzaj_(rodzaj), ob_(ob) {
+ModelTabeli::ModelTabeli(const TabelaEdytora& opis, Obiekt& ob, QObject* rodzic)
+    : QAbstractTableModel(rodzic), opis_(opis), ob_(ob) {
     wiersze_ = std::max(0, tabela().liczbaWierszy() - 1);
     kolumny_ = tabela().liczbaKolumn();
-}
-
-Tabela& ModelTabeli::tabela() const {
-    switch (rodzaj_) {
-        case RodzajWidoku::Siec:
-            return ob_.Grid;
-        case RodzajWidoku::Zrodla:
-            return ob_.ZrodlaGrid;
-        case RodzajWidoku::Katalog:
-            break;
-    }
-    return ob_.RurGrid;
 }
 
 int ModelTabeli::rowCount(const QModelIndex& p) const {
@@ -83,33 +51,13 @@ bool ModelTabeli::setData(const QModelIndex& i, const QVariant& v, int rola) {
 }
 
 std::pair<QString, QString> ModelTabeli::naglowek(int k) const {
-    Naglowek n;
-    const std::string& jedn = ob_.parametry.NazwaJednostki;
-    switch (rodzaj_) {
-        case RodzajWidoku::Siec:
-            n = naglowekSieci(k, ob_.parametry.sposoby, jedn);
-            break;
-        case RodzajWidoku::Zrodla:
-            n = naglowekZrodel(k, jedn);
-            break;
-        case RodzajWidoku::Katalog:
-            n = naglowekKatalogu(k);
-            break;
-    }
+    const Naglowek n = opis_.naglowek(ob_, k);
     return {QString::fromStdString(n.linia1), QString::fromStdString(n.linia2)};
 }
 
 QString ModelTabeli::podpowiedz(int k) const {
     if (k < 0) return {};
-    switch (rodzaj_) {
-        case RodzajWidoku::Siec:
-            return QString::fromStdString(podpowiedzSieci(k));
-        case RodzajWidoku::Zrodla:
-            return QString::fromStdString(podpowiedzZrodel(k));
-        case RodzajWidoku::Katalog:
-            break;
-    }
-    return {};
+    return QString::fromStdString(opis_.podpowiedz(k));
 }
 
 QVariant ModelTabeli::headerData(int s, Qt::Orientation o, int rola) const {
@@ -124,8 +72,8 @@ QVariant ModelTabeli::headerData(int s, Qt::Orientation o, int rola) const {
 Qt::ItemFlags ModelTabeli::flags(const QModelIndex& i) const {
     if (!i.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (i.column() == 0 || kolumnaWyniku(rodzaj_, i.column())) return f;
-    if (rodzaj_ == RodzajWidoku::Siec && i.column() == kol::Sklepy) return f;
+    if (i.column() == 0 || opis_.kolumnaWyniku(i.column()) || opis_.kolumnaWyboru(i.column()))
+        return f;
     return f | Qt::ItemIsEditable;
 }
 
@@ -196,7 +144,7 @@ void DelegatKomorki::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     const bool biezacy = wiersz == widok_->aktualnyWiersz();
     const QPalette& pal = o.palette;
     const QString tekst = i.data().toString();
-    if (kol == 0 || kolumnaWyniku(m->rodzaj(), kol)) {
+    if (kol == 0 || m->opis().kolumnaWyniku(kol)) {
         // The margin of the current row and the result cells of the current
         // row stand out on the active-caption colour.
         p->save();
@@ -211,7 +159,7 @@ void DelegatKomorki::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
         if (!(opt.state & QStyle::State_HasFocus)) opt.state &= ~QStyle::State_Selected;
         QStyledItemDelegate::paint(p, opt, i);
     }
-    if (m->rodzaj() == RodzajWidoku::Siec && kol >= 1 && wierszWycofany(m->tabela(), wiersz)) {
+    if (kol >= 1 && m->opis().wierszWycofany(m->obiekt(), wiersz)) {
         p->save();
         p->setPen(QPen(Qt::red, 1));
         const int y = o.rect.center().y();
@@ -294,18 +242,8 @@ WidokTabeli::WidokTabeli(ModelTabeli* model, QWidget* rodzic) : QTableView(rodzi
 void WidokTabeli::ustawSzerokosci() {
     const QFontMetrics fm(horizontalHeader()->font());
     for (int k = 0; k < model_->columnCount(); ++k) {
-        int w = 70;
-        switch (model_->rodzaj()) {
-            case RodzajWidoku::Siec:
-                w = szerokoscKolumnySieci(k);
-                break;
-            case RodzajWidoku::Zrodla:
-                w = (k == 4 || k == 5) ? 60 : 70;
-                break;
-            case RodzajWidoku::Katalog:
-                w = 100;
-                break;
-        }
+        const TabelaEdytora& opis = model_->opis();
+        int w = opis.szerokosc(k);
         if (k == 0) {
             // The margin: narrow, wide enough for the marker and to grab.
             setColumnWidth(0, std::max(14, fm.horizontalAdvance('*') + 10));
@@ -315,7 +253,7 @@ void WidokTabeli::ustawSzerokosci() {
         auto [l1, l2] = model_->naglowek(k);
         w = std::max({w, fm.horizontalAdvance(l1) + 8, fm.horizontalAdvance(l2) + 8});
         // Name columns grow with their longest name (street names, nodes).
-        if (kolumnaNazw(model_->rodzaj(), k)) {
+        if (opis.kolumnaNazw(k)) {
             const QFontMetrics fc(font());
             const Tabela& t = model_->tabela();
             const int n = std::min(t.liczbaWierszy(), 2000);
@@ -344,9 +282,32 @@ void WidokTabeli::ustawAktualna(int kolumna, int wiersz) {
     const QModelIndex i = model_->index(w, k);
     if (i.isValid()) {
         selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-        scrollTo(i);
+        pokazKomorke(i);
     }
     --synchronizacja_;
+    viewport()->update();
+}
+
+void WidokTabeli::pokazKomorke(const QModelIndex& i) {
+    scrollTo(i);
+    // The margin with the row marker stays in sight while the first column is.
+    if (i.column() <= 1) horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+void WidokTabeli::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    // A table laid out while hidden has scrolled without knowing its size.
+    if (currentIndex().isValid()) pokazKomorke(currentIndex());
+}
+
+void WidokTabeli::przywrocPoOdmowie() {
+    if (!odmowa_.isValid()) return;
+    const QModelIndex i = odmowa_;
+    odmowa_ = QPersistentModelIndex();
+    ++synchronizacja_;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    --synchronizacja_;
+    pokazKomorke(i);
     viewport()->update();
 }
 
@@ -371,6 +332,11 @@ void WidokTabeli::currentChanged(const QModelIndex& nowy, const QModelIndex& sta
             ++synchronizacja_;
             selectionModel()->setCurrentIndex(stary, QItemSelectionModel::ClearAndSelect);
             --synchronizacja_;
+            // The click or key that asked for the move selects its cell after
+            // this returns: the previous cell is selected again once it has.
+            odmowa_ = QPersistentModelIndex(stary);
+            QMetaObject::invokeMethod(
+                this, [this] { przywrocPoOdmowie(); }, Qt::QueuedConnection);
             viewport()->update();
             return;
         }
@@ -394,20 +360,26 @@ void WidokTabeli::keyPressEvent(QKeyEvent* e) {
         // A comma starts the editor with a point.
         QKeyEvent kropka(e->type(), Qt::Key_Period, e->modifiers(), ".");
         QTableView::keyPressEvent(&kropka);
+        przywrocPoOdmowie();
         return;
     }
     QTableView::keyPressEvent(e);
+    przywrocPoOdmowie();
 }
 
 void WidokTabeli::mousePressEvent(QMouseEvent* e) {
-    QTableView::mousePressEvent(e);
     const QModelIndex i = indexAt(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && i.isValid() && i.column() == 0 &&
-        currentIndex().row() == i.row()) {
+    if (e->button() == Qt::LeftButton && i.isValid() && i.column() == 0) {
+        // The margin of any row grabs that row; the current cell stays.
+        setFocus(Qt::MouseFocusReason);
         przeciagany_ = i.row();
         celPrzeciagania_ = i.row();
         viewport()->setCursor(Qt::SizeVerCursor);
+        e->accept();
+        return;
     }
+    QTableView::mousePressEvent(e);
+    przywrocPoOdmowie();
 }
 
 void WidokTabeli::mouseMoveEvent(QMouseEvent* e) {

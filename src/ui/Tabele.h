@@ -10,20 +10,18 @@
 #include <functional>
 #include <string>
 
-#include "model/Obiekt.h"
+#include "app/Edytor.h"
 
 namespace kelmor {
-
-enum class RodzajWidoku { Siec, Zrodla, Katalog };
 
 // Model rows are the table's data rows: model row r is table row r + 1.
 class ModelTabeli : public QAbstractTableModel {
     Q_OBJECT
   public:
-    ModelTabeli(RodzajWidoku rodzaj, Obiekt& ob, QObject* rodzic = nullptr);
+    ModelTabeli(const TabelaEdytora& opis, Obiekt& ob, QObject* rodzic = nullptr);
 
-    RodzajWidoku rodzaj() const { return rodzaj_; }
-    Tabela& tabela() const;
+    const TabelaEdytora& opis() const { return opis_; }
+    Tabela& tabela() const { return opis_.tab(ob_); }
     Obiekt& obiekt() const { return ob_; }
 
     int rowCount(const QModelIndex& p = {}) const override;
@@ -44,7 +42,7 @@ class ModelTabeli : public QAbstractTableModel {
     void odswiez();
 
   private:
-    RodzajWidoku rodzaj_;
+    const TabelaEdytora& opis_;
     Obiekt& ob_;
     int wiersze_ = 0, kolumny_ = 0;
 };
@@ -120,10 +118,16 @@ class WidokTabeli : public QTableView {
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     friend class DelegatKomorki;
     void enter();
+    // Scrolls to a cell; with the first column the margin comes into sight too.
+    void pokazKomorke(const QModelIndex& i);
+    // After a refused move: the previous cell is current and selected again.
+    void przywrocPoOdmowie();
+    QPersistentModelIndex odmowa_;
     ModelTabeli* model_;
     int synchronizacja_ = 0;
     int przeciagany_ = -1;  // model row being dragged by the margin

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/Edytor.h"
 #include "app/OknoGlowne.h"
@@ -58,7 +60,19 @@ void zapiszZrzuty(TEd& okno, const QString& folder) {
     okno.zapiszZrzutyNarzedzi(folder);
 }
 
+bool zaladujTlumaczenieQt(QApplication& app) {
+    auto* tlumacz = new QTranslator(&app);
+    const QString katalog = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!tlumacz->load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_", katalog) ||
+        !QCoreApplication::installTranslator(tlumacz)) {
+        delete tlumacz;
+        return false;
+    }
+    return true;
+}
+
 int uruchom(QApplication& app) {
+    zaladujTlumaczenieQt(app);
     // "." is the decimal point for every number the program shows or reads.
     QLocale::setDefault(QLocale::c());
     KanalKomunikatowGui kanal;
@@ -85,8 +99,7 @@ int uruchom(QApplication& app) {
     if (!zrzuty.isEmpty()) {
         QTimer::singleShot(300, &okno, [&] {
             zapiszZrzuty(okno, zrzuty);
-            okno.edytor().ob.DaneZmienione = false;
-            okno.edytor().ob.KatalogZmieniony = false;
+            okno.edytor().ob.stanPoczatkowy();
             okno.close();
         });
     }

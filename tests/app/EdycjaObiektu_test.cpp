@@ -175,6 +175,28 @@ TEST(Pola, FillingRoundsLoadedParametersToFourDigits) {
     EXPECT_THAT(s.kanal.teksty(), IsEmpty());
 }
 
+TEST(Pola, FillingIsNoEditAndKeepsTheResults) {
+    Srodowisko s;
+    Obiekt& ob = s.e.ob;
+    ob.parametry.mnoznik = 1.5;
+    ob.oznaczWynikiObliczone();
+    ob.LaRaport1 = "Koniec obliczeń";
+    ob.ListBoxWyni = {"wynik"};
+    s.e.okno.BuRozklad = s.e.okno.BuLiCi = s.e.okno.BuDruWyni = true;
+    int analizy = 0;
+    s.e.analizaWstepna = [&](Edytor&) { ++analizy; };
+    wypelnijPola(s.e);
+    EXPECT_EQ(s.e.pola.Edmnoznik, "1.5");
+    EXPECT_EQ(analizy, 0);
+    EXPECT_FALSE(ob.DaneZmienione);
+    EXPECT_FALSE(ob.PotrzebnaAnaliza);
+    EXPECT_TRUE(ob.WynikiAktualne);
+    EXPECT_EQ(ob.Grid.liczbaKolumn(), LiczbaKolumnZWynikami);
+    EXPECT_EQ(ob.LaRaport1, "Koniec obliczeń");
+    EXPECT_THAT(ob.ListBoxWyni, ElementsAre("wynik"));
+    EXPECT_TRUE(s.e.okno.BuRozklad && s.e.okno.BuLiCi && s.e.okno.BuDruWyni);
+}
+
 TEST(Pola, MultiplierRunsThePreliminaryAnalysisAtOnce) {
     Srodowisko s;
     s.e.ob.ListBoxWyni = {"wynik"};

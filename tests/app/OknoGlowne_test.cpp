@@ -70,7 +70,7 @@ TEST(Start, LoadedDataIsShownInTheFields) {
     ASSERT_TRUE(przejdzDoKomorkiSieci(s.e, 3, 2));
     s.e.ob.parametry.ustawTemperature(5.55555);
     s.e.ob.parametry.ustawJednostke(0);
-    s.e.ob.DaneZmienione = true;
+    s.e.ob.oznaczOdczytDanych();
     pokazWczytaneDane(s.e);
     EXPECT_EQ(s.e.pola.EdT, "5.556");
     EXPECT_DOUBLE_EQ(s.e.ob.parametry.TcGazu, 5.556);
@@ -225,6 +225,132 @@ TEST(Zamykanie, QuestionsAboutDataAndCatalogue) {
         EXPECT_EQ(moznaZamknac(s.e), p.zamknij);
         EXPECT_EQ(s.kanal.teksty(), p.pytania);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each named event of the document sets the editor flags together. Start:
+// results current (29 columns), nothing edited, analysis done, a catalogue
+// of one entry saved.
+TEST(Flagi, EventsSetTheFlagsTogether) {
+    struct Przypadek {
+        const char* zdarzenie;
+        void (*wykonaj)(Obiekt&);
+        bool DaneZmienione, PotrzebnaAnaliza, WynikiAktualne, KatalogZmieniony;
+        int kolumny;
+    };
+    const Przypadek przypadki[] = {
+        {"cell edited", [](Obiekt& ob) { ob.oznaczZmianeDanych(kol::DlugoscMetry); }, true, true,
+         false, false, LiczbaKolumnDanych},
+        {"parameter edited", [](Obiekt& ob) { ob.oznaczZmianeParametru(); }, true, true, false,
+         false, LiczbaKolumnZWynikami},
+        {"rows reordered", [](Obiekt& ob) { ob.oznaczZmianeZWynikami(); }, true, true, true, false,
+         LiczbaKolumnZWynikami},
+        {"route edited", [](Obiekt& ob) { ob.oznaczZmianeOpisu(); }, true, false, true, false,
+         LiczbaKolumnZWynikami},
+        {"catalogue edited", [](Obiekt& ob) { ob.oznaczZmianeKatalogu(); }, false, true, false,
+         true, LiczbaKolumnDanych},
+        {"data read", [](Obiekt& ob) { ob.oznaczOdczytDanych(); }, false, true, false, false,
+         LiczbaKolumnDanych},
+        {"data read in part", [](Obiekt& ob) { ob.oznaczNiepelnyOdczytDanych(); }, true, true,
+         false, false, LiczbaKolumnDanych},
+        {"catalogue from elsewhere", [](Obiekt& ob) { ob.oznaczKatalogNiezapisany(); }, false, true,
+         false, true, LiczbaKolumnDanych},
+        {"results cleared", [](Obiekt& ob) { ob.wyczyscWyniki(); }, false, false, false, false,
+         LiczbaKolumnDanych},
+        {"start", [](Obiekt& ob) { ob.stanPoczatkowy(); }, false, true, false, false,
+         LiczbaKolumnDanych},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.zdarzenie);
+        Obiekt ob;
+        ob.liczbaRur = 1;
+        ob.oznaczWynikiObliczone();
+        ob.LaRaport1 = "Koniec obliczeń";
+        p.wykonaj(ob);
+        EXPECT_EQ(ob.DaneZmienione, p.DaneZmienione);
+        EXPECT_EQ(ob.PotrzebnaAnaliza, p.PotrzebnaAnaliza);
+        EXPECT_EQ(ob.WynikiAktualne, p.WynikiAktualne);
+        EXPECT_EQ(ob.KatalogZmieniony, p.KatalogZmieniony);
+        EXPECT_EQ(ob.WezlyZmienione, std::string(p.zdarzenie) == "data read in part");
+        EXPECT_EQ(ob.Grid.liczbaKolumn(), p.kolumny);
+        const std::string z = p.zdarzenie;
+        EXPECT_EQ(ob.LaRaport1.empty(),
+                  z == "results cleared" || z == "data read" || z == "data read in part");
+    }
+    // Saving clears only its own flag; an edit of an empty catalogue marks nothing.
+    Obiekt ob;
+    ob.oznaczZmianeDanych();
+    ob.oznaczZapisDanych();
+    EXPECT_FALSE(ob.DaneZmienione);
+    EXPECT_TRUE(ob.PotrzebnaAnaliza);
+    ob.oznaczZmianeKatalogu();
+    EXPECT_FALSE(ob.KatalogZmieniony);
+    ob.oznaczAnalize();
+    EXPECT_FALSE(ob.PotrzebnaAnaliza);
+}
+
+TEST(Metoda, AnotherMethodClearsTheResultsWithoutANewAnalysis) {
+    Srodowisko s;
+    Obiekt& ob = s.e.ob;
+    ob.oznaczAnalize();
+    ob.oznaczWynikiObliczone();
+    s.e.okno.BuLiCi = true;
+    ustawMetode(s.e, 1, -1);
+    EXPECT_EQ(ob.parametry.wzory.metoda, 1);
+    EXPECT_EQ(ob.OpisMetody, "Metoda uniwersalna");
+    EXPECT_TRUE(ob.DaneZmienione);
+    EXPECT_FALSE(ob.PotrzebnaAnaliza);
+    EXPECT_FALSE(ob.WynikiAktualne);
+    EXPECT_FALSE(s.e.okno.BuLiCi);
+    EXPECT_FALSE(zakladkaWidoczna(s.e, Zakladka::Wzory));
+    // The same choice again changes nothing.
+    ob.oznaczZapisDanych();
+    ustawMetode(s.e, 1, -1);
+    EXPECT_FALSE(ob.DaneZmienione);
+    // Simplified formulas: the label asks for a formula until one is chosen.
+    ustawMetode(s.e, 2, -1);
+    EXPECT_TRUE(zakladkaWidoczna(s.e, Zakladka::Wzory));
+    EXPECT_EQ(etykietaWzoru(s.e), "Nie wybrano wzoru");
+    ustawMetode(s.e, 2, 4);
+    EXPECT_EQ(etykietaWzoru(s.e), "Wybrano wzór " + tekstWzoru(4));
+    EXPECT_EQ(ob.OpisMetody, "Wzór " + tekstWzoru(4));
+    ustawMetode(s.e, 0, -1);
+    EXPECT_EQ(etykietaWzoru(s.e), "");
+    for (Zakladka z : kWszystkie) {
+        if (z != Zakladka::Wzory) {
+            EXPECT_TRUE(zakladkaWidoczna(s.e, z));
+        }
+    }
+}
+
+TEST(Kolumny, EachOptionHidesItsColumns) {
+    struct Przypadek {
+        bool OpcjeKolumn::*opcja;
+        std::vector<int> kolumny;
+    };
+    const Przypadek przypadki[] = {
+        {&OpcjeKolumn::CheckBoxUlica, {kol::NazwaOdcinka}},
+        {&OpcjeKolumn::CheckBoxProcent, {kol::ProcentDluNaOpory}},
+        {&OpcjeKolumn::CheckBoxLiczbaO, {8, 9, 10, 11, 12}},
+        {&OpcjeKolumn::CheckBoxrro, {kol::PoborOdc}},
+        {&OpcjeKolumn::CheckBoxrrw, {kol::PoborWez}},
+        {&OpcjeKolumn::CheckBoxXY, {kol::X, kol::Y}},
+        {&OpcjeKolumn::CheckBoxTeren, {kol::RzednaTe}},
+        {&OpcjeKolumn::CheckBoxChro, {kol::Chropo}},
+        {&OpcjeKolumn::CheckBoxOpory, {kol::IleOpo}},
+    };
+    for (const Przypadek& p : przypadki) {
+        OpcjeKolumn o;
+        o.*p.opcja = true;
+        std::vector<int> ukryte;
+        for (int k = 0; k < LiczbaKolumnZWynikami; ++k)
+            if (kolumnaUkryta(o, k)) ukryte.push_back(k);
+        EXPECT_EQ(ukryte, p.kolumny);
+    }
+    for (int k = 0; k < LiczbaKolumnZWynikami; ++k) EXPECT_FALSE(kolumnaUkryta(OpcjeKolumn(), k));
 }
 
 }  // namespace

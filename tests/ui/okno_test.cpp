@@ -2,11 +2,14 @@
 // tab switches, closing, the busy panel, the information panel, help.
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -184,17 +187,76 @@ TEST_F(Okno, PrzeciagniecieMarginesuPrzenosiWiersz) {
     wpisz("2");
     enter();
     wpisz("3");
+    auto przeciagnij = [&](int z, int na) {
+        QWidget* v = okno->Grid->viewport();
+        const QRect rz = okno->Grid->visualRect(okno->modelSieci->index(z - 1, 0));
+        const QRect rna = okno->Grid->visualRect(okno->modelSieci->index(na - 1, 0));
+        QTest::mousePress(v, Qt::LeftButton, {}, rz.center());
+        QTest::mouseMove(v, rna.center());
+        QTest::mouseRelease(v, Qt::LeftButton, {}, rna.center());
+    };
     komorka(kol::NumerOdcinka, 1);
-    QWidget* v = okno->Grid->viewport();
-    const QRect z = okno->Grid->visualRect(okno->modelSieci->index(0, 0));
-    const QRect na = okno->Grid->visualRect(okno->modelSieci->index(2, 0));
-    QTest::mousePress(v, Qt::LeftButton, {}, z.center());
-    QTest::mouseMove(v, na.center());
-    QTest::mouseRelease(v, Qt::LeftButton, {}, na.center());
+    przeciagnij(1, 3);
     EXPECT_EQ(grid(kol::NumerOdcinka, 1), "2");
     EXPECT_EQ(grid(kol::NumerOdcinka, 2), "3");
     EXPECT_EQ(grid(kol::NumerOdcinka, 3), "1");
     EXPECT_TRUE(e.ob.PotrzebnaAnaliza);
+    // Any row is grabbed by its margin, not only the current one; the moved
+    // row becomes the current row.
+    komorka(kol::DlugoscMetry, 1);
+    przeciagnij(3, 1);
+    EXPECT_EQ(grid(kol::NumerOdcinka, 1), "1");
+    EXPECT_EQ(grid(kol::NumerOdcinka, 2), "2");
+    EXPECT_EQ(grid(kol::NumerOdcinka, 3), "3");
+    EXPECT_EQ(e.siec.wiersz, 1);
+    EXPECT_TRUE(kanal.wpisy.empty());
+}
+
+TEST_F(Okno, OdmowaPrzejsciaZostawiaZaznaczonaPoprzedniaKomorke) {
+    zakladka(Zakladka::TOS);
+    komorka(kol::NumerOdcinka, 1);
+    wpisz("7");
+    enter();
+    wpisz("7");
+    // Leaving a repeated segment number is refused, by a click as by a key.
+    const QModelIndex numer = okno->modelSieci->index(1, kol::NumerOdcinka);
+    const QModelIndex cel = okno->modelSieci->index(1, kol::DlugoscMetry);
+    QTest::mouseClick(okno->Grid->viewport(), Qt::LeftButton, {},
+                      okno->Grid->visualRect(cel).center());
+    QApplication::processEvents();
+    EXPECT_EQ(kanal.teksty().back(), "W wierszach 1 , 2 powtarzają się numery odcinka.");
+    EXPECT_EQ(okno->Grid->currentIndex(), numer);
+    EXPECT_EQ(okno->Grid->selectionModel()->selectedIndexes(), QModelIndexList{numer});
+    EXPECT_EQ(e.siec.kolumna, kol::NumerOdcinka);
+    kanal.wyczysc();
+    okno->Grid->setFocus();
+    QTest::keyClick(okno->Grid, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(kanal.wpisy.size(), 1u);
+    EXPECT_EQ(okno->Grid->currentIndex(), numer);
+    EXPECT_EQ(okno->Grid->selectionModel()->selectedIndexes(), QModelIndexList{numer});
+}
+
+TEST_F(Okno, MarginesWidacPoWejsciuIPoPowrocieDoKolumny1) {
+    zakladka(Zakladka::TOS);
+    auto* pasek = okno->Grid->horizontalScrollBar();
+    auto marginesWidac = [&] {
+        const QRect r = okno->Grid->visualRect(okno->modelSieci->index(0, 0));
+        return r.left() >= 0 && r.right() < okno->Grid->viewport()->width();
+    };
+    EXPECT_TRUE(marginesWidac());
+    // At the far right, "⇐ Kol. 1" brings the margin back into sight.
+    QTest::mouseClick(okno->Button4, Qt::LeftButton);
+    pasek->setValue(pasek->maximum());
+    ASSERT_FALSE(marginesWidac());
+    QTest::mouseClick(okno->Button3, Qt::LeftButton);
+    EXPECT_EQ(e.siec.kolumna, 1);
+    EXPECT_TRUE(marginesWidac());
+    // Leaving the tab scrolled to the right and coming back.
+    pasek->setValue(pasek->maximum());
+    zakladka(Zakladka::Cisn);
+    zakladka(Zakladka::TOS);
+    EXPECT_TRUE(marginesWidac());
 }
 
 TEST_F(Okno, WycofanyWierszZostajeWTabeli) {
@@ -350,13 +412,42 @@ TEST_F(Okno, TrasaBudowanaZPolaWezla) {
     EXPECT_EQ(okno->LBMojaTrasa->count(), 0);
 }
 
-TEST(PlikPomocy, LezyObokProgramuIMaKazdyTemat) {
+TEST_F(Okno, PomocMaKazdyTematKtoryOknoOtwieraIOpisujeTylkoIstniejaceMenu) {
     const QString plik = QString(KELMOR_BIN_DIR) + "/KELMOR5help.chm";
     ASSERT_TRUE(QFile::exists(plik));
     OknoPomocy pomoc(plik);
-    for (int temat : {10, 13, 20, 25, 30, 40, 41, 42, 45, 85, 110, 180, 190, 300, 310, 320})
-        EXPECT_TRUE(pomoc.maTemat(temat)) << temat;
+    // The topics of the visible tabs, of the help buttons, the window's own
+    // and the table of contents.
+    std::vector<int> tematy = {10, 13};
+    for (int i = 0; i < okno->Strony->count(); ++i) {
+        const int t = tematPomocyZakladki(static_cast<Zakladka>(i));
+        const bool osiagalna =
+            okno->Strony->isTabVisible(i) || i == static_cast<int>(Zakladka::Wzory);
+        if (osiagalna) tematy.push_back(t);
+    }
+    for (auto* b : okno->findChildren<QToolButton*>(QRegularExpression("^BBhelp(\\d+)$")))
+        tematy.push_back(b->objectName().mid(6).toInt());
+    for (int t : tematy) EXPECT_TRUE(pomoc.maTemat(t)) << t;
     EXPECT_FALSE(pomoc.maTemat(9999));
+
+    // Every link leads to a topic of the file.
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(f.readAll());
+    static const QRegularExpression link("href=\"#t(\\d+)\"");
+    for (auto it = link.globalMatch(tekst); it.hasNext();) {
+        const int t = it.next().captured(1).toInt();
+        EXPECT_TRUE(pomoc.maTemat(t)) << "link to " << t;
+    }
+    // A menu is described only when the window has a command in it.
+    for (QMenu* m : {okno->menuEdycja, okno->menuSzukaj, okno->menuNarzedzia, okno->menuOpcje}) {
+        const QString nazwa = m->title().remove('&');
+        bool maPolecenie = false;
+        for (QAction* a : m->actions()) maPolecenie = maPolecenie || a->isVisible();
+        if (!maPolecenie) {
+            EXPECT_FALSE(tekst.contains("„" + nazwa + "”")) << nazwa.toStdString();
+        }
+    }
 }
 
 TEST_F(Okno, PrzewodnikOtwieraTematZakladki) {
