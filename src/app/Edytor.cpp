@@ -6,7 +6,7 @@
 
 namespace kelmor {
 
-Edytor::Edytor(KanalKomunikatow& kanal) : kanal(kanal) {
+Edytor::Edytor(KanalKomunikatow& k) : kanal(k) {
     const Parametry& p = ob.parametry;
     pola.EdTytu = p.Tytul;
     pola.EdPminDop = formatOgolny(p.PminDop, 4);

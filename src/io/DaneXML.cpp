@@ -445,8 +445,8 @@ const std::unordered_map<std::string_view, Pole>& pola() {
 // What an XML data file holds, read into fresh tables. A table of which
 // the file holds a row replaces the document's; the others stay.
 struct DanePlikuXML {
-    explicit DanePlikuXML(const Obiekt& ob, bool konczyc)
-        : par(ob.parametry), opisModelu(ob.OpisModeluPoborow), konczyc(konczyc) {}
+    explicit DanePlikuXML(const Obiekt& ob, bool konczycPrace)
+        : par(ob.parametry), opisModelu(ob.OpisModeluPoborow), konczyc(konczycPrace) {}
     Parametry par;
     std::string opisModelu;
     bool konczyc;
@@ -459,7 +459,7 @@ struct DanePlikuXML {
 
 class CzytnikXML {
   public:
-    explicit CzytnikXML(DanePlikuXML& d) : d(d) {}
+    explicit CzytnikXML(DanePlikuXML& dane) : d(dane) {}
 
     // Acts on one element that holds text; false ends the read as failed.
     bool element(Pole pole, std::string_view tekst);

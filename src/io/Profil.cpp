@@ -153,8 +153,8 @@ void koniecZPoczatku(const Tabela& g, int w, TDodatko& d) {
 
 class ImportPROFIL {
   public:
-    ImportPROFIL(Obiekt& ob, bool nowe, KanalKomunikatow& k)
-        : ob(ob), g(ob.Grid), nowe(nowe), k(k) {}
+    ImportPROFIL(Obiekt& obiekt, bool noweDane, KanalKomunikatow& kanal)
+        : ob(obiekt), g(obiekt.Grid), nowe(noweDane), k(kanal) {}
 
     void przygotuj();
     bool czytaj(std::string_view bajty);

@@ -290,9 +290,9 @@ void odswiezRekord(const Obiekt& ob, int r, const std::unordered_map<std::string
             nwp.dokladneY = naLiczbe(g.tekst(kol::Y, e)).value_or(0);
         }
     } else if (zrodla) {
-        if (auto it = zrodla->find(s); it != zrodla->end()) {
+        if (auto iz = zrodla->find(s); iz != zrodla->end()) {
             const Tabela& z = ob.ZrodlaGrid;
-            const int wz = it->second;
+            const int wz = iz->second;
             nwp.niepodlaczony = 0;
             nwp.pobor = 0;
             nwp.X = naCalkowita(przytnij(z.tekst(kol::Xzrodla, wz))).value_or(0);

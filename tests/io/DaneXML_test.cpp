@@ -63,9 +63,9 @@ TEST(DaneXML, RoundTripIsByteIdenticalAndKeepsEveryInput) {
     EXPECT_DOUBLE_EQ(b.parametry.TcGazu, 8);
     EXPECT_DOUBLE_EQ(b.parametry.dGazu, 0.56);
     EXPECT_DOUBLE_EQ(b.parametry.mnoznik, 1.1);
-    Obiekt c;
-    ASSERT_TRUE(CzytajDaneXMLZBajtow(c, b1, k, konczyc));
-    EXPECT_EQ(c.parametry.wzory.metoda, 0);
+    Obiekt trzeci;
+    ASSERT_TRUE(CzytajDaneXMLZBajtow(trzeci, b1, k, konczyc));
+    EXPECT_EQ(trzeci.parametry.wzory.metoda, 0);
     // Every input cell of the three tables.
     ASSERT_EQ(b.Grid.liczbaWierszy(), a.Grid.liczbaWierszy());
     for (int w = 1; w < a.Grid.liczbaWierszy(); ++w)

@@ -118,13 +118,13 @@ inline void zbudujOsiedle(Obiekt& ob) {
     }
     // Start-node records: S1 from the source, the others from the row that ends there.
     auto nwp = [&](int w, int x, int y, double rz, double pobor) {
-        auto& r = g.zapewnijRekord<TdaneNWP>(kol::WezelPocz, w);
-        r.X = x;
-        r.Y = y;
-        r.dokladneX = x;
-        r.dokladneY = y;
-        r.rzedna = rz;
-        r.pobor = pobor;
+        auto& rek = g.zapewnijRekord<TdaneNWP>(kol::WezelPocz, w);
+        rek.X = x;
+        rek.Y = y;
+        rek.dokladneX = x;
+        rek.dokladneY = y;
+        rek.rzedna = rz;
+        rek.pobor = pobor;
     };
     nwp(1, 0, 0, 112, 0);
     nwp(2, 0, 120, 112.5, 0);
