@@ -90,16 +90,36 @@ void Kalkulacja::przygotujUklad() {
         }
         grupy_[znaleziona].odcinki.push_back(&s);
     }
-    std::vector<Eigen::Triplet<double>> tr;
-    tr.reserve(liczbaWyrazow);
-    for (int j = 0; j < n; ++j) tr.emplace_back(j, j, 1.0);
+    // Lower-triangle pattern built column by column (loops sharing a group
+    // meet in one entry), without a list of duplicate terms.
+    std::vector<int> poczatekGrup(n + 1, 0);
     for (const Grupa& g : grupy_)
-        for (const auto& a : g.czlonkostwo)
-            for (const auto& b : g.czlonkostwo)
-                if (a.first >= b.first) tr.emplace_back(a.first, b.first, 1.0);
-    A_.resize(n, n);
-    A_.setFromTriplets(tr.begin(), tr.end());
-    A_.makeCompressed();
+        for (const auto& x : g.czlonkostwo) ++poczatekGrup[x.first + 1];
+    for (int j = 0; j < n; ++j) poczatekGrup[j + 1] += poczatekGrup[j];
+    std::vector<int> grupyOczka(poczatekGrup[n]);
+    {
+        std::vector<int> wolne(poczatekGrup.begin(), poczatekGrup.end() - 1);
+        for (int gi = 0; gi < static_cast<int>(grupy_.size()); ++gi)
+            for (const auto& x : grupy_[gi].czlonkostwo) grupyOczka[wolne[x.first]++] = gi;
+    }
+    std::vector<int> kolumny(n + 1, 0), wiersze, znacznik(n, -1);
+    wiersze.reserve(std::min<std::size_t>(liczbaWyrazow, static_cast<std::size_t>(n) * n));
+    for (int c = 0; c < n; ++c) {
+        const std::size_t od = wiersze.size();
+        znacznik[c] = c;
+        wiersze.push_back(c);
+        for (int p = poczatekGrup[c]; p < poczatekGrup[c + 1]; ++p)
+            for (const auto& x : grupy_[grupyOczka[p]].czlonkostwo)
+                if (x.first > c && znacznik[x.first] != c) {
+                    znacznik[x.first] = c;
+                    wiersze.push_back(x.first);
+                }
+        std::sort(wiersze.begin() + od, wiersze.end());
+        kolumny[c + 1] = static_cast<int>(wiersze.size());
+    }
+    std::vector<double> zera(wiersze.size(), 0.0);
+    A_ = Eigen::Map<const Eigen::SparseMatrix<double>>(n, n, static_cast<int>(wiersze.size()),
+                                                       kolumny.data(), wiersze.data(), zera.data());
     auto slot = [&](int r, int c) {
         const int* b = A_.innerIndexPtr() + A_.outerIndexPtr()[c];
         const int* e = A_.innerIndexPtr() + A_.outerIndexPtr()[c + 1];

@@ -1,7 +1,7 @@
-// Formatting of the numeric results: the texts of the result columns 5 and
-// 19..28 of Grid ("????" and "W>kryt." for critical velocities, pressures
-// with two decimals, Re in exponent form, the fittings cell), the two report
-// labels of every outcome, and the results-list line of low pressures.
+// Formatting of the numeric results: the result columns 5 and 19..28 of Grid
+// (each cell's text from tekstKolumnyWynikow, model/Wyniki.h), the two
+// report labels of every outcome, and the results-list line of low
+// pressures.
 #include "engine/FormatWynikow.h"
 
 #include "model/Kolumny.h"
@@ -11,17 +11,7 @@ namespace kelmor {
 
 namespace {
 
-constexpr const char* kNiepewne = "????";
-constexpr const char* kKrytyczna = "W>kryt.";
 constexpr const char* kNiezakonczone = "Obliczenia nie zostały zakończone.";
-
-std::string tekstOporow(const WynikiOdcinka& o) {
-    if (o.Kompresor > 0)
-        return "Z=" + formatOgolny(o.SumaZ, 15) + " Kompr=" + formatOgolny(o.Kompresor, 15);
-    if (o.Kompresor < 0)
-        return "Z=" + formatOgolny(o.SumaZ, 15) + " Reduk=" + formatOgolny(o.Kompresor, 15);
-    return o.SumaZ == 0 ? "Z=0" : "Z=" + formatStaly(o.SumaZ, 15, 2);
-}
 
 }  // namespace
 
@@ -76,19 +66,10 @@ void pokazWyniki(Obiekt& ob, Wyniki w) {
     g.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     for (const WynikiOdcinka& o : w.odcinki) {
         const int r = o.wiersz;
-        const bool kP = o.krytycznaPocz;
-        const bool kK = o.krytycznaKonc;
-        g.ustawTekst(kol::Ppocz, r, kP ? kNiepewne : formatStaly(o.PPocz, 15, 2));
-        g.ustawTekst(kol::Pkonc, r, kK ? kNiepewne : formatStaly(o.PKonc, 15, 2));
-        g.ustawTekst(kol::DeltaP, r, (kP || kK) ? kNiepewne : formatStaly(o.DeltaP, 15, 2));
-        g.ustawTekst(kol::PredkoPocz, r, kP ? kKrytyczna : formatStaly(o.PredkoPocz, 15, 2));
-        g.ustawTekst(kol::PredkoKonc, r, kK ? kKrytyczna : formatStaly(o.PredkoKonc, 15, 2));
-        g.ustawTekst(kol::Re, r, formatWykladniczy(o.Re, 5, 1));
-        g.ustawTekst(kol::lambda, r, formatStaly(o.lambda, 15, 4));
-        g.ustawTekst(kol::Qoblicz, r, formatStaly(o.Q, 15, 2));
+        for (int k : {kol::SrednicaNomin, kol::IleOpo, kol::Qoblicz, kol::PredkoPocz,
+                      kol::PredkoKonc, kol::Ppocz, kol::Pkonc, kol::DeltaP, kol::Re, kol::lambda})
+            g.ustawTekst(k, r, tekstKolumnyWynikow(o, k));
         g.ustawTekst(kol::NumerOdc, r, g.tekst(kol::NumerOdcinka, r));
-        g.ustawTekst(kol::IleOpo, r, tekstOporow(o));
-        g.ustawTekst(kol::SrednicaNomin, r, o.Dn);
         if (o.ponizejPmin)
             ob.ListBoxWyni.push_back("Wystąpiło ciśnienie mniejsze od dopuszczalnego.");
     }

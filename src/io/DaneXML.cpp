@@ -15,6 +15,7 @@
 #include "model/Rekordy.h"
 #include "model/Trasa.h"
 #include "model/Walidacja.h"
+#include "model/Wyniki.h"
 
 namespace kelmor {
 
@@ -187,30 +188,155 @@ WynikKonwersji daneXMLNaBajty(const Obiekt& ob) {
     return naBajty(doc);
 }
 
-WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob) {
-    pugi::xml_document doc;
-    auto root = nowyDokument(doc);
-    daneOgolne(root, ob, false);
-    zrodla(root, ob);
+namespace {
 
-    auto odc = root.append_child("Odcinki");
+// The results file written straight into one buffer, byte for byte what the
+// document tree of the data writer would serialise to (two-space indent,
+// CR LF line ends, "&#13;" for a CR inside a text), then converted to
+// Windows-1250 in one pass. Results files of large networks are written
+// after every calculation; the tree would cost a node and a string per cell.
+class PisarzXML {
+  public:
+    explicit PisarzXML(std::size_t rozmiar) { s_.reserve(rozmiar); }
+    void deklaracja() { s_ += "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"; }
+    void otworz(const char* nazwa) {
+        wciecie();
+        s_ += '<';
+        s_ += nazwa;
+        s_ += ">\r\n";
+        ++glebokosc_;
+    }
+    void zamknij(const char* nazwa) {
+        --glebokosc_;
+        wciecie();
+        s_ += "</";
+        s_ += nazwa;
+        s_ += ">\r\n";
+    }
+    void pusty(const char* nazwa) {
+        wciecie();
+        s_ += '<';
+        s_ += nazwa;
+        s_ += " />\r\n";
+    }
+    void element(const char* nazwa, std::string_view tekst) {
+        wciecie();
+        s_ += '<';
+        s_ += nazwa;
+        s_ += '>';
+        for (char c : tekst) {
+            switch (c) {
+                case '&':
+                    s_ += "&amp;";
+                    break;
+                case '<':
+                    s_ += "&lt;";
+                    break;
+                case '>':
+                    s_ += "&gt;";
+                    break;
+                case '\r':
+                    s_ += "&#13;";
+                    break;
+                case '\n':
+                    s_ += "\r\n";
+                    break;
+                default:
+                    if (static_cast<unsigned char>(c) < 32 && c != '\t') {
+                        s_ += "&#" + std::to_string(static_cast<int>(c)) + ";";
+                    } else {
+                        s_ += c;
+                    }
+            }
+        }
+        s_ += "</";
+        s_ += nazwa;
+        s_ += ">\r\n";
+    }
+    WynikKonwersji bajty() const { return naCp1250(s_); }
+
+  private:
+    void wciecie() { s_.append(2 * static_cast<std::size_t>(glebokosc_), ' '); }
+    std::string s_;
+    int glebokosc_ = 0;
+};
+
+}  // namespace
+
+WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob) {
     const Tabela& g = ob.Grid;
+    const Tabela& t = ob.ZrodlaGrid;
+    PisarzXML x(static_cast<std::size_t>(g.liczbaWierszy()) * 900 + 4096);
+    x.deklaracja();
+    x.otworz("DaneDlaKELMOR");
+
+    const Parametry& p = ob.parametry;
+    x.otworz("DaneOgolne");
+    x.element("Tytul", p.Tytul);
+    x.element("jednostkaP", std::to_string(p.jednostkaP));
+    x.element("PminDop", formatOgolny(p.PminDop, 4));
+    x.element("TcGazu", formatOgolny(p.TcGazu, 4));
+    x.element("dGazu", formatOgolny(p.dGazu, 4));
+    x.element("HsGazu", formatOgolny(p.HsGazu, 4));
+    x.element("sposoby", std::to_string(p.sposoby));
+    for (int i = 0; i < 4; ++i)
+        x.element(("Q1W" + std::to_string(i + 1)).c_str(), formatOgolny(p.Q1W[i], 4));
+    x.element("urbanizacja", std::to_string(p.urbanizacja));
+    x.element("wzory", tekstWzorow(p.wzory));
+    x.element("mnoznik", formatOgolny(p.mnoznik, 4));
+    x.zamknij("DaneOgolne");
+
+    static const char* const nazwyZrodel[5] = {"NazwaZrodla", "Pzrodla", "RzednaTeZrodla",
+                                               "Xzrodla", "Yzrodla"};
+    if (t.liczbaWierszy() <= 1) {
+        x.pusty("Zrodla");
+    } else {
+        x.otworz("Zrodla");
+        for (int w = 1; w < t.liczbaWierszy(); ++w) {
+            x.otworz("Zrodlo");
+            for (int k = 0; k < 5; ++k) x.element(nazwyZrodel[k], t.tekst(k + 1, w));
+            x.zamknij("Zrodlo");
+        }
+        x.zamknij("Zrodla");
+    }
+
+    // Result texts come from the numbers while they are current; otherwise
+    // (no calculation since the last edit) the cells are written as they are.
+    const Wyniki* wyniki = ob.wyniki();
     const char* const* poborNazwy = nazwyPoborow(ob);
+    static const char* const nazwy1do7[7] = {"NumerOdcinka",     "NazwaOdcinka",  "WezelPocz",
+                                             "WezelKonc",        "SrednicaNomin", "DlugoscMetry",
+                                             "ProcentDluNaOpory"};
+    static const char* const dalej[8] = {"Sklepy", "PoborOdc", "PoborWez", "X",
+                                         "Y",      "RzednaTe", "Chropo",   "IleOpo"};
+    bool saOdcinki = false;
     for (int w = 1; w < g.liczbaWierszy(); ++w) {
         if (wierszWycofany(g, w)) continue;
-        auto o = odc.append_child("Odcinek");
+        if (!saOdcinki) x.otworz("Odcinki");
+        saOdcinki = true;
+        const WynikiOdcinka* o = wyniki ? wyniki->odcinekWiersza(w) : nullptr;
+        auto tekst = [&](int k) {
+            if (o && k != kol::NumerOdc) {
+                if (k == kol::SrednicaNomin || k >= kol::IleOpo) return tekstKolumnyWynikow(*o, k);
+            }
+            return g.tekst(k, w);
+        };
+        x.otworz("Odcinek");
         const auto* kier = g.rekordTypu<TkierunekOdcinka>(kol::NazwaOdcinka, w);
-        dodaj(o, "Identyfikator", kier ? kier->identyfikator : "");
-        dodaj(o, "Kierunek", kier ? std::to_string(kier->znak) : "1");
-        kolumny1do7(o, g, w);
-        for (int k = 0; k < 4; ++k)
-            dodaj(o, poborNazwy[k], g.tekst(kol::LiczbaOdbiorCeleKom + k, w));
-        static const char* const dalej[8] = {"Sklepy", "PoborOdc", "PoborWez", "X",
-                                             "Y",      "RzednaTe", "Chropo",   "IleOpo"};
-        for (int k = 0; k < 8; ++k) dodaj(o, dalej[k], g.tekst(kol::Sklepy + k, w));
-        for (int k = 0; k < 9; ++k) dodaj(o, kNazwyWynikow[k], g.tekst(kol::Qoblicz + k, w));
+        x.element("Identyfikator", kier ? kier->identyfikator : "");
+        x.element("Kierunek", kier ? std::to_string(kier->znak) : "1");
+        for (int k = 0; k < 7; ++k) x.element(nazwy1do7[k], tekst(k + 1));
+        for (int k = 0; k < 4; ++k) x.element(poborNazwy[k], tekst(kol::LiczbaOdbiorCeleKom + k));
+        for (int k = 0; k < 8; ++k) x.element(dalej[k], tekst(kol::Sklepy + k));
+        for (int k = 0; k < 9; ++k) x.element(kNazwyWynikow[k], tekst(kol::Qoblicz + k));
+        x.zamknij("Odcinek");
     }
-    return naBajty(doc);
+    if (saOdcinki)
+        x.zamknij("Odcinki");
+    else
+        x.pusty("Odcinki");
+    x.zamknij("DaneDlaKELMOR");
+    return x.bajty();
 }
 
 namespace {

@@ -2,9 +2,51 @@
 
 #include <algorithm>
 
+#include "model/Kolumny.h"
+#include "model/Liczby.h"
 #include "model/Obiekt.h"
 
 namespace kelmor {
+
+namespace {
+
+constexpr const char* kNiepewne = "????";
+constexpr const char* kKrytyczna = "W>kryt.";
+
+}  // namespace
+
+std::string tekstKolumnyWynikow(const WynikiOdcinka& o, int kolumna) {
+    const bool kP = o.krytycznaPocz;
+    const bool kK = o.krytycznaKonc;
+    switch (kolumna) {
+        case kol::SrednicaNomin:
+            return o.Dn;
+        case kol::IleOpo:
+            if (o.Kompresor > 0)
+                return "Z=" + formatOgolny(o.SumaZ, 15) + " Kompr=" + formatOgolny(o.Kompresor, 15);
+            if (o.Kompresor < 0)
+                return "Z=" + formatOgolny(o.SumaZ, 15) + " Reduk=" + formatOgolny(o.Kompresor, 15);
+            return o.SumaZ == 0 ? "Z=0" : "Z=" + formatStaly(o.SumaZ, 15, 2);
+        case kol::Qoblicz:
+            return formatStaly(o.Q, 15, 2);
+        case kol::PredkoPocz:
+            return kP ? kKrytyczna : formatStaly(o.PredkoPocz, 15, 2);
+        case kol::PredkoKonc:
+            return kK ? kKrytyczna : formatStaly(o.PredkoKonc, 15, 2);
+        case kol::Ppocz:
+            return kP ? kNiepewne : formatStaly(o.PPocz, 15, 2);
+        case kol::Pkonc:
+            return kK ? kNiepewne : formatStaly(o.PKonc, 15, 2);
+        case kol::DeltaP:
+            return (kP || kK) ? kNiepewne : formatStaly(o.DeltaP, 15, 2);
+        case kol::Re:
+            return formatWykladniczy(o.Re, 5, 1);
+        case kol::lambda:
+            return formatStaly(o.lambda, 15, 4);
+        default:
+            return {};
+    }
+}
 
 const WynikiOdcinka* Wyniki::odcinekWiersza(int wiersz) const {
     if (wiersz < 0 || wiersz >= static_cast<int>(wgWiersza_.size())) return nullptr;

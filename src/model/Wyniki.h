@@ -141,4 +141,11 @@ struct Wyniki {
     std::vector<int> wgNazwy_;    // indices of wezly sorted by name
 };
 
+// Text of result column `kolumna` (5 or 19..27 of Grid) of a segment, as
+// the table shows it: fixed decimals, "????" and "W>kryt." for critical
+// velocities, Re in exponent form, the fittings cell. Column 28 repeats the
+// text of column 1 and is not formatted here. Every writer of result texts
+// (the table, the results XML) goes through this function.
+std::string tekstKolumnyWynikow(const WynikiOdcinka& o, int kolumna);
+
 }  // namespace kelmor

@@ -1,0 +1,141 @@
+// The results XML is written straight into a buffer: its bytes are checked
+// against the same document built as a tree and serialised by the XML
+// library (two-space indent, CR LF, a CR inside a text as "&#13;").
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+
+#include "io/DaneXML.h"
+#include "io/SiecWymiany.h"
+#include "model/Kolumny.h"
+#include "model/Liczby.h"
+#include "model/Rekordy.h"
+#include "model/Tekst.h"
+#include "model/Walidacja.h"
+
+namespace kelmor {
+namespace {
+
+// The file as the library would write it from a tree of the same content.
+std::string zDrzewa(const Obiekt& ob) {
+    pugi::xml_document doc;
+    auto dekl = doc.append_child(pugi::node_declaration);
+    dekl.append_attribute("version") = "1.0";
+    dekl.append_attribute("encoding") = "windows-1250";
+    auto root = doc.append_child("DaneDlaKELMOR");
+    auto dodaj = [](pugi::xml_node n, const std::string& nazwa, const std::string& t) {
+        n.append_child(nazwa.c_str()).text().set(t.c_str());
+    };
+    const Parametry& p = ob.parametry;
+    auto d = root.append_child("DaneOgolne");
+    dodaj(d, "Tytul", p.Tytul);
+    dodaj(d, "jednostkaP", std::to_string(p.jednostkaP));
+    for (auto [n, v] : {std::pair{"PminDop", p.PminDop},
+                        {"TcGazu", p.TcGazu},
+                        {"dGazu", p.dGazu},
+                        {"HsGazu", p.HsGazu}})
+        dodaj(d, n, formatOgolny(v, 4));
+    dodaj(d, "sposoby", std::to_string(p.sposoby));
+    for (int i = 0; i < 4; ++i) dodaj(d, "Q1W" + std::to_string(i + 1), formatOgolny(p.Q1W[i], 4));
+    dodaj(d, "urbanizacja", std::to_string(p.urbanizacja));
+    dodaj(d, "wzory",
+          p.wzory.metoda == 2 && p.wzory.wzor >= 0 ? "2," + std::to_string(p.wzory.wzor)
+                                                   : std::to_string(p.wzory.metoda));
+    dodaj(d, "mnoznik", formatOgolny(p.mnoznik, 4));
+    auto z = root.append_child("Zrodla");
+    for (int w = 1; w < ob.ZrodlaGrid.liczbaWierszy(); ++w) {
+        auto r = z.append_child("Zrodlo");
+        int k = 1;
+        for (const char* n : {"NazwaZrodla", "Pzrodla", "RzednaTeZrodla", "Xzrodla", "Yzrodla"})
+            dodaj(r, n, ob.ZrodlaGrid.tekst(k++, w));
+    }
+    auto o = root.append_child("Odcinki");
+    const Tabela& g = ob.Grid;
+    const char* nazwy[] = {"NumerOdcinka",
+                           "NazwaOdcinka",
+                           "WezelPocz",
+                           "WezelKonc",
+                           "SrednicaNomin",
+                           "DlugoscMetry",
+                           "ProcentDluNaOpory",
+                           "LiczbaOdbiorCeleKom",
+                           "JednostCeleKom",
+                           "LiczbaOdbiorGrzanie",
+                           "JednostGrzanie",
+                           "Sklepy",
+                           "PoborOdc",
+                           "PoborWez",
+                           "X",
+                           "Y",
+                           "RzednaTe",
+                           "Chropo",
+                           "IleOpo",
+                           "Qoblicz",
+                           "PredkoPocz",
+                           "PredkoKonc",
+                           "Ppocz",
+                           "Pkonc",
+                           "DeltaP",
+                           "Re",
+                           "lambda",
+                           "NumerOdc"};
+    for (int w = 1; w < g.liczbaWierszy(); ++w) {
+        if (wierszWycofany(g, w)) continue;
+        auto r = o.append_child("Odcinek");
+        const auto* kier = g.rekordTypu<TkierunekOdcinka>(kol::NazwaOdcinka, w);
+        dodaj(r, "Identyfikator", kier ? kier->identyfikator : "");
+        dodaj(r, "Kierunek", kier ? std::to_string(kier->znak) : "1");
+        for (int k = 1; k <= 28; ++k) dodaj(r, nazwy[k - 1], g.tekst(k, w));
+    }
+    std::ostringstream os;
+    doc.save(os, "  ", pugi::format_indent, pugi::encoding_utf8);
+    std::string crlf;
+    for (char c : os.str()) {
+        if (c == '\r') {
+            crlf += "&#13;";
+            continue;
+        }
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return naCp1250(crlf).tekst;
+}
+
+TEST(WynikiXML, TeSameBajtyCoZDrzewaDokumentu) {
+    Obiekt ob;
+    wymiana::zbudujOsiedle(ob);
+    Tabela& g = ob.Grid;
+    g.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
+    for (int w = 1; w <= 6; ++w)
+        for (int c = kol::Qoblicz; c <= kol::NumerOdc; ++c)
+            g.ustawTekst(c, w, std::to_string(w * 1.25) + "e" + std::to_string(c));
+    // Characters the writer must escape, line breaks, a tab, an empty cell.
+    ob.parametry.Tytul = "A & B <C> \"D\" 'E'\r\nżółć\tkoniec";
+    g.ustawTekst(kol::NazwaOdcinka, 2, "");
+    g.ustawTekst(kol::Re, 3, "????");
+    g.ustawTekst(kol::Qoblicz, 4, "x\ny");
+    g.ustawTekst(kol::IleOpo, 5, "Z=1.5 Kompr=20");
+    const auto w = wynikiXMLNaBajty(ob);
+    ASSERT_EQ(w.blad, "");
+    EXPECT_EQ(w.tekst, zDrzewa(ob));
+}
+
+TEST(WynikiXML, PusteTabele) {
+    Obiekt ob;
+    ob.ZrodlaGrid.ustawLiczbeWierszy(1);
+    ob.Grid.ustawLiczbeWierszy(1);
+    const auto w = wynikiXMLNaBajty(ob);
+    ASSERT_EQ(w.blad, "");
+    EXPECT_EQ(w.tekst, zDrzewa(ob));
+    EXPECT_NE(w.tekst.find("<Odcinki />"), std::string::npos);
+}
+
+TEST(WynikiXML, ZnakSpozaStronyKodowejToBlad) {
+    Obiekt ob;
+    ob.parametry.Tytul = "sieć ★";
+    EXPECT_NE(wynikiXMLNaBajty(ob).blad, "");
+}
+
+}  // namespace
+}  // namespace kelmor
