@@ -147,9 +147,9 @@ void Plotno::skale() {
 // Walk of one tree: measures a route or draws it, and names the start of
 // the next route.
 struct Przejscie {
-    Przejscie(const wezel* S, const wezel* F, Plotno* rys = nullptr, const Obiekt* ob = nullptr,
-              const ModelSieci* m = nullptr)
-        : S(S), F(F), rys(rys), ob(ob), m(m) {}
+    Przejscie(const wezel* start, const wezel* koniecTrasy, Plotno* plotno = nullptr,
+              const Obiekt* obiekt = nullptr, const ModelSieci* model = nullptr)
+        : S(start), F(koniecTrasy), rys(plotno), ob(obiekt), m(model) {}
     const wezel* S;
     const wezel* F;
     Plotno* rys;  // null: measure only
