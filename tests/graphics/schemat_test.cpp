@@ -171,7 +171,9 @@ TEST(Schemat, OpisWszystkichWezlowZatrzymujeGrotNaElipsie) {
     EXPECT_GE(prawyGrot(bez), 390);
     EXPECT_GE(prawyGrot(z), 375);
     EXPECT_LE(prawyGrot(z), 392);
-    EXPECT_EQ(z.kolor(393, 108), QColor(Qt::white));
+    // Inside the ellipse, before the name: no dark pixel (the rim may be
+    // antialiased into it by a pixel, depending on the font).
+    EXPECT_GE(z.kolor(393, 108).lightness(), 128);
 }
 
 // Bounding box of the dark pixels of an image.
