@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "ui/StronaObliczen.h"
 #include "ui/TEd.h"
 #include "ui/TFormPiezo.h"
 #include "ui/TSchemat.h"
@@ -15,12 +16,16 @@ namespace kelmor {
 void podlaczOknaWynikow(TEd& okno) {
     auto* schemat = new TSchemat(okno.edytor(), okno.pomoc(), &okno);
     auto* piezo = new TFormPiezo(okno.edytor(), okno.pomoc(), &okno);
-    QObject::connect(okno.BuSchemat, &QPushButton::clicked, schemat,
+    const StronaObliczen& strona = okno.stronaObliczen();
+    QObject::connect(strona.przyciskSchematu(), &QPushButton::clicked, schemat,
                      [schemat] { schemat->otworz(false); });
-    QObject::connect(okno.BuRozklad, &QPushButton::clicked, schemat,
+    QObject::connect(strona.przyciskRozkladow(), &QPushButton::clicked, schemat,
                      [schemat] { schemat->otworz(true); });
-    QObject::connect(okno.BuLiCi, &QPushButton::clicked, piezo, [piezo] { piezo->exec(); });
-    for (QPushButton* b : {okno.BuSchemat, okno.BuRozklad, okno.BuLiCi}) b->show();
+    QObject::connect(strona.przyciskLiniiCisnien(), &QPushButton::clicked, piezo,
+                     [piezo] { piezo->exec(); });
+    for (QPushButton* b :
+         {strona.przyciskSchematu(), strona.przyciskRozkladow(), strona.przyciskLiniiCisnien()})
+        b->show();
 }
 
 void zapiszZrzutyWynikow(TEd& okno, const QString& folder) {
@@ -37,7 +42,7 @@ void zapiszZrzutyWynikow(TEd& okno, const QString& folder) {
     s->CheckOpiszOdc->setChecked(true);
     zapisz(s, "12_schemat_opisy");
     s->CheckOpiszOdc->setChecked(false);
-    if (!okno.BuRozklad->isEnabled()) {
+    if (!okno.stronaObliczen().przyciskRozkladow()->isEnabled()) {
         s->close();
         return;
     }

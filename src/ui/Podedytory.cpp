@@ -15,6 +15,7 @@
 #include "ui/PodgladOporowOkno.h"
 #include "ui/Pomoc.h"
 #include "ui/PrzylaczaOkno.h"
+#include "ui/StronaSieci.h"
 #include "ui/TEd.h"
 #include "ui/Tabele.h"
 
@@ -37,24 +38,26 @@ Podedytory::Podedytory(TEd& okno) : QObject(&okno), okno_(okno) {
         przylacza[i]->pomoc = pomoc;
         if (i < 3) przylacza[i]->nastepny = przylacza[i + 1];
     }
-    connect(okno.BBElip1, &QToolButton::clicked, this, [this] { otworz(); });
+    const StronaSieci& strona = okno.stronaSieci();
+    connect(strona.przyciskPodedytora(), &QToolButton::clicked, this, [this] { otworz(); });
     // The button follows its cell when the table scrolls or a column is sized.
     auto sledz = [this] { pokazPrzycisk(); };
-    connect(okno.Grid->verticalScrollBar(), &QScrollBar::valueChanged, this, sledz);
-    connect(okno.Grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, sledz);
-    connect(okno.Grid->horizontalHeader(), &QHeaderView::sectionResized, this, sledz);
+    WidokTabeli* g = strona.tabela();
+    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, sledz);
+    connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, sledz);
+    connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, sledz);
 }
 
 Podedytory::~Podedytory() = default;
 
 void Podedytory::pokazPrzycisk() {
     Edytor& e = okno_.edytor();
-    QToolButton* b = okno_.BBElip1;
+    QToolButton* b = okno_.stronaSieci().przyciskPodedytora();
     if (!e.okno.BBElip1 || podedytorKolumny(e, e.siec.kolumna) == Podedytor::Brak) {
         b->hide();
         return;
     }
-    WidokTabeli* g = okno_.Grid;
+    WidokTabeli* g = okno_.stronaSieci().tabela();
     const QRect k = g->visualRect(g->model()->index(e.siec.wiersz - 1, e.siec.kolumna));
     if (!k.isValid() || !g->viewport()->rect().intersects(k)) {
         b->hide();
@@ -68,7 +71,7 @@ void Podedytory::pokazPrzycisk() {
 
 void Podedytory::otworz() {
     Edytor& e = okno_.edytor();
-    WidokTabeli* g = okno_.Grid;
+    WidokTabeli* g = okno_.stronaSieci().tabela();
     const Podedytor p = podedytorKolumny(e, e.siec.kolumna);
     if (p == Podedytor::OporyMiejscowe) {
         opory->otworz(e);
@@ -89,9 +92,9 @@ void Podedytory::podglad() {
     if (!podgladOporow(e)) return;
     podgladOkno->wypelnij(e);
     // Right edge at the button's, top at the top of the table.
-    QToolButton* b = okno_.Button12;
+    QToolButton* b = okno_.stronaSieci().przyciskOporow();
     const QPoint prawo = b->mapToGlobal(QPoint(b->width(), 0));
-    const QPoint gora = okno_.Grid->mapToGlobal(QPoint(0, 0));
+    const QPoint gora = okno_.stronaSieci().tabela()->mapToGlobal(QPoint(0, 0));
     podgladOkno->move(prawo.x() - podgladOkno->frameGeometry().width(), gora.y());
     podgladOkno->exec();
     okno_.odswiez();

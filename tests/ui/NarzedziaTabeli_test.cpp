@@ -109,7 +109,7 @@ TEST_F(Narzedzia, GroupEditStaysOpenChangesTheTableAndListsTheNumbers) {
     EXPECT_EQ(grid(kol::SrednicaNomin, 6), "0");
     EXPECT_EQ(grid(kol::Chropo, 11), "0.2");
     EXPECT_EQ(grid(kol::SrednicaNomin, 4), "100");
-    EXPECT_EQ(okno->modelSieci->index(5, kol::SrednicaNomin).data().toString(), "0");
+    EXPECT_EQ(modelSieci()->index(5, kol::SrednicaNomin).data().toString(), "0");
     EXPECT_TRUE(e.ob.DaneZmienione);
     EXPECT_TRUE(g->isVisible());
 
@@ -139,8 +139,8 @@ TEST_F(Narzedzia, FindNodeSelectsTheRowAndRemembersTheName) {
     okno->actSzukajKoncowy->trigger();
     QApplication::processEvents();
     EXPECT_EQ(e.siec.wiersz, 7);
-    EXPECT_EQ(okno->Grid->currentIndex().row(), 6);
-    EXPECT_EQ(okno->Grid->currentIndex().column(), kol::WezelKonc);
+    EXPECT_EQ(grid()->currentIndex().row(), 6);
+    EXPECT_EQ(grid()->currentIndex().column(), kol::WezelKonc);
 
     // The field starts with the last name; "Anuluj" searches nothing.
     gdyModalne([](QWidget* w) {
@@ -188,7 +188,7 @@ TEST_F(Narzedzia, MicroRegionWritesTheDemandsAndKeepsItsTotal) {
     // Lengths 10..120 sum to 780: segment w takes 78 x 10w / 780 = w.
     EXPECT_EQ(grid(kol::PoborOdc, 1), "1.00");
     EXPECT_EQ(grid(kol::PoborOdc, 12), "12.00");
-    EXPECT_EQ(okno->modelSieci->index(11, kol::PoborOdc).data().toString(), "12.00");
+    EXPECT_EQ(modelSieci()->index(11, kol::PoborOdc).data().toString(), "12.00");
     gdyModalne([](QWidget* w) {
         auto* m = qobject_cast<TFMikrorejon*>(w);
         EXPECT_EQ(m->Edit1->text(), "78");
@@ -200,7 +200,7 @@ TEST_F(Narzedzia, MicroRegionWritesTheDemandsAndKeepsItsTotal) {
 
 TEST_F(Narzedzia, HiddenColumnsNarrowAtOnceAndTheDemandWarningKeepsTheWindow) {
     zakladka(Zakladka::TOS);
-    const int szer = okno->Grid->columnWidth(kol::X);
+    const int szer = grid()->columnWidth(kol::X);
     gdyModalne([](QWidget* w) {
         auto* c = qobject_cast<TCochowac*>(w);
         ASSERT_NE(c, nullptr);
@@ -210,8 +210,8 @@ TEST_F(Narzedzia, HiddenColumnsNarrowAtOnceAndTheDemandWarningKeepsTheWindow) {
     okno->actUkrywanieKolumn->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(e.ob.opcje.CheckBoxXY);
-    EXPECT_EQ(okno->Grid->columnWidth(kol::X), 2);
-    EXPECT_EQ(okno->Grid->columnWidth(kol::Y), 2);
+    EXPECT_EQ(grid()->columnWidth(kol::X), 2);
+    EXPECT_EQ(grid()->columnWidth(kol::Y), 2);
     EXPECT_FALSE(okno->Cochowac->isVisible());
 
     kanal.wyczysc();
@@ -225,7 +225,7 @@ TEST_F(Narzedzia, HiddenColumnsNarrowAtOnceAndTheDemandWarningKeepsTheWindow) {
         QTest::mouseClick(c->BuOK, Qt::LeftButton);
         // Still open, with the options already applied.
         EXPECT_TRUE(c->isVisible());
-        EXPECT_EQ(okno->Grid->columnWidth(kol::PoborWez), 2);
+        EXPECT_EQ(grid()->columnWidth(kol::PoborWez), 2);
         QTest::mouseClick(c->BuAnuluj, Qt::LeftButton);
     });
     okno->actUkrywanieKolumn->trigger();
@@ -234,8 +234,8 @@ TEST_F(Narzedzia, HiddenColumnsNarrowAtOnceAndTheDemandWarningKeepsTheWindow) {
     EXPECT_EQ(kanal.wpisy[0].tekst,
               "Równoczesne ukrycie kolumn dotyczących liczby odbiorców oraz poboru odcinkowego i "
               "węzłowego uniemożliwi wprowadzenie informacji o poborach.");
-    EXPECT_EQ(okno->Grid->columnWidth(kol::X), szer);
-    EXPECT_EQ(okno->Grid->columnWidth(kol::Sklepy), 2);
+    EXPECT_EQ(grid()->columnWidth(kol::X), szer);
+    EXPECT_EQ(grid()->columnWidth(kol::Sklepy), 2);
 }
 
 TEST_F(Narzedzia, LengthModeIsSetInItsWindowAndExplainedAfter) {
@@ -256,8 +256,9 @@ TEST_F(Narzedzia, LengthModeIsSetInItsWindowAndExplainedAfter) {
 
 TEST_F(Narzedzia, TheQ1ButtonShowsTheUnitDemandTable) {
     zakladka(Zakladka::TOS);
-    ASSERT_TRUE(okno->SBTabelka->isVisible());
-    EXPECT_EQ(okno->SBTabelka->toolTip(), "Jednostkowe zużycia gazu - tabelka pomocnicza");
+    ASSERT_TRUE(kontrolka<QToolButton>("SBTabelka")->isVisible());
+    EXPECT_EQ(kontrolka<QToolButton>("SBTabelka")->toolTip(),
+              "Jednostkowe zużycia gazu - tabelka pomocnicza");
     bool pokazana = false;
     gdyModalne([&pokazana](QWidget* w) {
         auto* t = qobject_cast<TJakieQ1*>(w);
@@ -267,7 +268,7 @@ TEST_F(Narzedzia, TheQ1ButtonShowsTheUnitDemandTable) {
         EXPECT_EQ(t->Tabela->item(6, 4)->text(), "2.8 - 2.0");
         QTest::mouseClick(t->BuOK, Qt::LeftButton);
     });
-    QTest::mouseClick(okno->SBTabelka, Qt::LeftButton);
+    QTest::mouseClick(kontrolka<QToolButton>("SBTabelka"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(pokazana);
 }
@@ -298,7 +299,7 @@ TEST(NarzedziaDuzaSiec, GroupEditAndSearchWorkOnNineThousandRows) {
     EXPECT_EQ(g->LBZmienione->count(), n);
     EXPECT_EQ(t.grid(kol::SrednicaNomin, 1), "0");
     EXPECT_EQ(t.grid(kol::SrednicaNomin, n), "0");
-    EXPECT_EQ(t.okno->modelSieci->rowCount(), n);
+    EXPECT_EQ(t.modelSieci()->rowCount(), n);
     // Every second segment deleted by ranges and single numbers.
     std::string wzor;
     for (int w = 2; w <= n; w += 2) wzor += std::to_string(w) + ",";
@@ -308,7 +309,7 @@ TEST(NarzedziaDuzaSiec, GroupEditAndSearchWorkOnNineThousandRows) {
     g->CBUsun->setChecked(true);
     QTest::mouseClick(g->BuWprowadz, Qt::LeftButton);
     EXPECT_EQ(t.e.ob.liczbaOdcinkow, (n + 1) / 2);
-    EXPECT_EQ(t.okno->modelSieci->rowCount(), (n + 1) / 2);
+    EXPECT_EQ(t.modelSieci()->rowCount(), (n + 1) / 2);
     EXPECT_EQ(t.grid(kol::NumerOdcinka, (n + 1) / 2), std::to_string(n));
     g->close();
     // The search finds the node near the end.

@@ -22,9 +22,9 @@ namespace {
 class Podedytory_ : public ::testing::Test, public OknoTest {
   public:
     Podedytory_()
-        : OknoTest([](Edytor& e) {
-              Tabela& g = e.ob.Grid;
-              e.domyslneWierszaSieci(1);
+        : OknoTest([](Edytor& ed) {
+              Tabela& g = ed.ob.Grid;
+              ed.domyslneWierszaSieci(1);
               g.ustawTekst(kol::NumerOdcinka, 1, "1");
               g.ustawTekst(kol::WezelPocz, 1, "A");
               g.ustawTekst(kol::WezelKonc, 1, "B");
@@ -43,10 +43,11 @@ TEST_F(Podedytory_, ButtonOverDemandAndFittingCells) {
                      {kol::PoborWez, true}};
     for (const auto& c : przypadki) {
         komorka(c.kolumna, 1);
-        EXPECT_EQ(okno->BBElip1->isVisible(), c.widoczny) << c.kolumna;
+        EXPECT_EQ(kontrolka<QToolButton>("BBElip1")->isVisible(), c.widoczny) << c.kolumna;
         if (!c.widoczny) continue;
-        const QRect k = okno->Grid->visualRect(okno->modelSieci->index(0, c.kolumna));
-        EXPECT_EQ(okno->BBElip1->geometry().right(), k.right() - 2) << c.kolumna;
+        const QRect k = grid()->visualRect(modelSieci()->index(0, c.kolumna));
+        EXPECT_EQ(kontrolka<QToolButton>("BBElip1")->geometry().right(), k.right() - 2)
+            << c.kolumna;
     }
 }
 

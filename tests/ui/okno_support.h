@@ -1,6 +1,7 @@
 #pragma once
 // A main window over an editor whose messages are recorded, with helpers to
 // type into the network table the way a user does.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -36,27 +37,37 @@ struct OknoTest {
         okno.reset();
     }
 
+    // A control of one of the tabs by its name (the tabs keep theirs private).
+    template <class T = QWidget>
+    T* kontrolka(const char* nazwa) const {
+        T* w = okno->centralWidget()->findChild<T*>(nazwa);
+        EXPECT_NE(w, nullptr) << nazwa;
+        return w;
+    }
+    WidokTabeli* grid() const { return kontrolka<WidokTabeli>("Grid"); }
+    ModelTabeli* modelSieci() const { return grid()->modelTabeli(); }
+
     void zakladka(Zakladka z) {
         okno->Strony->setCurrentIndex(static_cast<int>(z));
         QApplication::processEvents();
     }
     // Makes a cell of the network table current as a click would.
     void komorka(int kol, int wiersz) {
-        okno->Grid->setCurrentIndex(okno->modelSieci->index(wiersz - 1, kol));
+        grid()->setCurrentIndex(modelSieci()->index(wiersz - 1, kol));
         QApplication::processEvents();
     }
     // Types text into the current cell of the network table, key by key.
     void wpisz(const QString& tekst) {
         QWidget* f = QApplication::focusWidget();
-        if (f != okno->Grid && !okno->Grid->isAncestorOf(f)) okno->Grid->setFocus();
+        if (f != grid() && !grid()->isAncestorOf(f)) grid()->setFocus();
         for (QChar c : tekst) {
-            QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : okno->Grid;
+            QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : grid();
             QTest::keyClick(cel, c.toLatin1());
         }
         QApplication::processEvents();
     }
     void enter() {
-        QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : okno->Grid;
+        QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : grid();
         QTest::keyClick(cel, Qt::Key_Return);
         QApplication::processEvents();
     }

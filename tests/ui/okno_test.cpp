@@ -35,11 +35,11 @@ TEST_F(Okno, StartujeZTytulemIStronaTytulowa) {
     EXPECT_EQ(okno->Strony->count(), 7);
     EXPECT_EQ(okno->Strony->tabText(3), "Tabela opisu sieci");
     EXPECT_FALSE(okno->Strony->isTabVisible(static_cast<int>(Zakladka::Wzory)));
-    EXPECT_FALSE(okno->ListBoxAnalizaDanych->isVisible());
-    EXPECT_FALSE(okno->ListBoxWyni->isVisible());
-    EXPECT_FALSE(okno->BBElip1->isVisible());
-    EXPECT_FALSE(okno->CBSklepy->isVisible());
-    EXPECT_FALSE(okno->PanelTrwa->isVisible());
+    EXPECT_FALSE(kontrolka<QListWidget>("ListBoxAnalizaDanych")->isVisible());
+    EXPECT_FALSE(kontrolka<QListWidget>("ListBoxWyni")->isVisible());
+    EXPECT_FALSE(kontrolka<QToolButton>("BBElip1")->isVisible());
+    EXPECT_FALSE(kontrolka<QComboBox>("CBSklepy")->isVisible());
+    EXPECT_FALSE(kontrolka<QLabel>("PanelTrwa")->isVisible());
 }
 
 TEST_F(Okno, PrzecinekWpisanyDoKomorkiStajeSieKropka) {
@@ -70,9 +70,9 @@ TEST_F(Okno, EnterWTrakciePisaniaDopisujeWierszIPrzechodziDoNiego) {
     wpisz("12");
     enter();
     EXPECT_EQ(grid(kol::NumerOdcinka, 1), "12");
-    EXPECT_EQ(okno->modelSieci->rowCount(), 2);
-    EXPECT_EQ(okno->Grid->currentIndex().row(), 1);
-    EXPECT_EQ(okno->Grid->currentIndex().column(), kol::NumerOdcinka);
+    EXPECT_EQ(modelSieci()->rowCount(), 2);
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+    EXPECT_EQ(grid()->currentIndex().column(), kol::NumerOdcinka);
     EXPECT_EQ(e.siec.wiersz, 2);
     EXPECT_EQ(grid(0, 2), "*");
     EXPECT_EQ(grid(0, 1), "");
@@ -89,14 +89,14 @@ TEST_F(Okno, PowtorzonyNumerOdcinkaZatrzymujeWWierszu) {
     komorka(kol::NumerOdcinka, 1);
     ASSERT_FALSE(kanal.wpisy.empty());
     EXPECT_EQ(kanal.wpisy.back().tekst, "W wierszach 1 , 2 powtarzają się numery odcinka.");
-    EXPECT_EQ(okno->Grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
     EXPECT_EQ(e.siec.wiersz, 2);
     // With another number the move goes through.
     wpisz("6");
     kanal.wyczysc();
     komorka(kol::NumerOdcinka, 1);
     EXPECT_TRUE(kanal.wpisy.empty());
-    EXPECT_EQ(okno->Grid->currentIndex().row(), 0);
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
 }
 
 TEST_F(Okno, MenuTabeliSaWidoczneTylkoNaJejZakladce) {
@@ -124,11 +124,11 @@ TEST_F(Okno, KolumnyWynikowZnikajaPoEdycji) {
     e.ob.WynikiAktualne = true;
     e.ob.PotrzebnaAnaliza = false;
     zakladka(Zakladka::TOS);
-    EXPECT_EQ(okno->modelSieci->columnCount(), LiczbaKolumnZWynikami);
-    EXPECT_EQ(okno->Grid->currentIndex().column(), LiczbaKolumnZWynikami - 1);
+    EXPECT_EQ(modelSieci()->columnCount(), LiczbaKolumnZWynikami);
+    EXPECT_EQ(grid()->currentIndex().column(), LiczbaKolumnZWynikami - 1);
     komorka(kol::DlugoscMetry, 1);
     wpisz("7");
-    EXPECT_EQ(okno->modelSieci->columnCount(), LiczbaKolumnDanych);
+    EXPECT_EQ(modelSieci()->columnCount(), LiczbaKolumnDanych);
     EXPECT_FALSE(e.ob.WynikiAktualne);
     // The editor keeps working after the columns went.
     wpisz("5");
@@ -141,15 +141,16 @@ TEST_F(Okno, ObliczenieNaPrzykladziePokazujeWyniki) {
     e.ob.PotrzebnaAnaliza = true;
     okno->odswiez();
     zakladka(Zakladka::Obliczenia);
-    EXPECT_FALSE(okno->GridOsie->item(2, 1)->text().isEmpty());
-    ASSERT_TRUE(okno->BuOblicz->isEnabled()) << e.ob.LaRaport2;
-    QTest::mouseClick(okno->BuOblicz, Qt::LeftButton);
+    EXPECT_FALSE(kontrolka<QTableWidget>("GridOsie")->item(2, 1)->text().isEmpty());
+    ASSERT_TRUE(kontrolka<QPushButton>("BuOblicz")->isEnabled()) << e.ob.LaRaport2;
+    QTest::mouseClick(kontrolka<QPushButton>("BuOblicz"), Qt::LeftButton);
     if (e.ob.LaRaport2 == "Brak modułu obliczeń.") GTEST_SKIP() << "no calculation in this build";
-    EXPECT_EQ(okno->LaRaport1->text().toStdString(), e.ob.LaRaport1);
+    EXPECT_EQ(kontrolka<QLabel>("LaRaport1")->text().toStdString(), e.ob.LaRaport1);
     EXPECT_TRUE(e.ob.WynikiAktualne);
     zakladka(Zakladka::TOS);
-    EXPECT_EQ(okno->modelSieci->columnCount(), LiczbaKolumnZWynikami);
-    EXPECT_FALSE(okno->modelSieci->data(okno->modelSieci->index(0, kol::Qoblicz), Qt::DisplayRole)
+    EXPECT_EQ(modelSieci()->columnCount(), LiczbaKolumnZWynikami);
+    EXPECT_FALSE(modelSieci()
+                     ->data(modelSieci()->index(0, kol::Qoblicz), Qt::DisplayRole)
                      .toString()
                      .isEmpty());
 }
@@ -174,7 +175,7 @@ TEST_F(Okno, ZamykanieZadajeObaPytania) {
 
 TEST_F(Okno, ZamykanieBezZmianNicNiePyta) {
     kanal.odpowiedz = false;
-    QTest::mouseClick(okno->BuKoniec, Qt::LeftButton);
+    QTest::mouseClick(kontrolka<QPushButton>("BuKoniec"), Qt::LeftButton);
     EXPECT_FALSE(okno->isVisible());
     EXPECT_TRUE(kanal.wpisy.empty());
 }
@@ -188,9 +189,9 @@ TEST_F(Okno, PrzeciagniecieMarginesuPrzenosiWiersz) {
     enter();
     wpisz("3");
     auto przeciagnij = [&](int z, int na) {
-        QWidget* v = okno->Grid->viewport();
-        const QRect rz = okno->Grid->visualRect(okno->modelSieci->index(z - 1, 0));
-        const QRect rna = okno->Grid->visualRect(okno->modelSieci->index(na - 1, 0));
+        QWidget* v = grid()->viewport();
+        const QRect rz = grid()->visualRect(modelSieci()->index(z - 1, 0));
+        const QRect rna = grid()->visualRect(modelSieci()->index(na - 1, 0));
         QTest::mousePress(v, Qt::LeftButton, {}, rz.center());
         QTest::mouseMove(v, rna.center());
         QTest::mouseRelease(v, Qt::LeftButton, {}, rna.center());
@@ -219,37 +220,36 @@ TEST_F(Okno, OdmowaPrzejsciaZostawiaZaznaczonaPoprzedniaKomorke) {
     enter();
     wpisz("7");
     // Leaving a repeated segment number is refused, by a click as by a key.
-    const QModelIndex numer = okno->modelSieci->index(1, kol::NumerOdcinka);
-    const QModelIndex cel = okno->modelSieci->index(1, kol::DlugoscMetry);
-    QTest::mouseClick(okno->Grid->viewport(), Qt::LeftButton, {},
-                      okno->Grid->visualRect(cel).center());
+    const QModelIndex numer = modelSieci()->index(1, kol::NumerOdcinka);
+    const QModelIndex cel = modelSieci()->index(1, kol::DlugoscMetry);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(cel).center());
     QApplication::processEvents();
     EXPECT_EQ(kanal.teksty().back(), "W wierszach 1 , 2 powtarzają się numery odcinka.");
-    EXPECT_EQ(okno->Grid->currentIndex(), numer);
-    EXPECT_EQ(okno->Grid->selectionModel()->selectedIndexes(), QModelIndexList{numer});
+    EXPECT_EQ(grid()->currentIndex(), numer);
+    EXPECT_EQ(grid()->selectionModel()->selectedIndexes(), QModelIndexList{numer});
     EXPECT_EQ(e.siec.kolumna, kol::NumerOdcinka);
     kanal.wyczysc();
-    okno->Grid->setFocus();
-    QTest::keyClick(okno->Grid, Qt::Key_Up);
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Up);
     QApplication::processEvents();
     EXPECT_EQ(kanal.wpisy.size(), 1u);
-    EXPECT_EQ(okno->Grid->currentIndex(), numer);
-    EXPECT_EQ(okno->Grid->selectionModel()->selectedIndexes(), QModelIndexList{numer});
+    EXPECT_EQ(grid()->currentIndex(), numer);
+    EXPECT_EQ(grid()->selectionModel()->selectedIndexes(), QModelIndexList{numer});
 }
 
 TEST_F(Okno, MarginesWidacPoWejsciuIPoPowrocieDoKolumny1) {
     zakladka(Zakladka::TOS);
-    auto* pasek = okno->Grid->horizontalScrollBar();
+    auto* pasek = grid()->horizontalScrollBar();
     auto marginesWidac = [&] {
-        const QRect r = okno->Grid->visualRect(okno->modelSieci->index(0, 0));
-        return r.left() >= 0 && r.right() < okno->Grid->viewport()->width();
+        const QRect r = grid()->visualRect(modelSieci()->index(0, 0));
+        return r.left() >= 0 && r.right() < grid()->viewport()->width();
     };
     EXPECT_TRUE(marginesWidac());
     // At the far right, "⇐ Kol. 1" brings the margin back into sight.
-    QTest::mouseClick(okno->Button4, Qt::LeftButton);
+    QTest::mouseClick(kontrolka<QToolButton>("Button4"), Qt::LeftButton);
     pasek->setValue(pasek->maximum());
     ASSERT_FALSE(marginesWidac());
-    QTest::mouseClick(okno->Button3, Qt::LeftButton);
+    QTest::mouseClick(kontrolka<QToolButton>("Button3"), Qt::LeftButton);
     EXPECT_EQ(e.siec.kolumna, 1);
     EXPECT_TRUE(marginesWidac());
     // Leaving the tab scrolled to the right and coming back.
@@ -263,18 +263,18 @@ TEST_F(Okno, WycofanyWierszZostajeWTabeli) {
     zakladka(Zakladka::TOS);
     komorka(kol::NumerOdcinka, 1);
     wpisz("4");
-    QTest::mouseClick(okno->Button8, Qt::LeftButton);
+    QTest::mouseClick(kontrolka<QToolButton>("Button8"), Qt::LeftButton);
     EXPECT_TRUE(wierszSieciWycofany(e, 1));
     EXPECT_EQ(grid(kol::NumerOdcinka, 1), "4");
-    QTest::mouseClick(okno->Button8, Qt::LeftButton);
+    QTest::mouseClick(kontrolka<QToolButton>("Button8"), Qt::LeftButton);
     EXPECT_FALSE(wierszSieciWycofany(e, 1));
 }
 
 TEST_F(Okno, PodpowiedzKolumnyNaPaskuStanu) {
     zakladka(Zakladka::TOS);
-    const QRect r = okno->Grid->visualRect(okno->modelSieci->index(0, kol::DlugoscMetry));
-    QTest::mouseMove(okno->Grid->viewport(), r.center());
-    EXPECT_EQ(okno->StaHint->currentMessage(), "Rzeczywista długość odcinka");
+    const QRect r = grid()->visualRect(modelSieci()->index(0, kol::DlugoscMetry));
+    QTest::mouseMove(grid()->viewport(), r.center());
+    EXPECT_EQ(kontrolka<QStatusBar>("StaHint")->currentMessage(), "Rzeczywista długość odcinka");
 }
 
 TEST_F(Okno, PanelInformacjiZnikaPoCzasie) {
@@ -288,25 +288,26 @@ TEST_F(Okno, PanelInformacjiZnikaPoCzasie) {
     QTest::qWait(30);
     EXPECT_FALSE(okno->PanelInformacji->isVisible());
     EXPECT_EQ(okno->Timerhint->interval(), 7000);
-    EXPECT_EQ(okno->PanelInformacji->parentWidget(), okno->Trasa);
+    EXPECT_EQ(okno->PanelInformacji->parentWidget(), kontrolka<QWidget>("Trasa"));
 }
 
 TEST_F(Okno, WyborWzoruUproszczonego) {
     zakladka(Zakladka::Obliczenia);
-    EXPECT_TRUE(okno->CBstrata->isVisible());
-    okno->CBstrata->setCurrentIndex(2);
-    emit okno->CBstrata->activated(2);
+    EXPECT_TRUE(kontrolka<QComboBox>("CBstrata")->isVisible());
+    kontrolka<QComboBox>("CBstrata")->setCurrentIndex(2);
+    emit kontrolka<QComboBox>("CBstrata")->activated(2);
     EXPECT_TRUE(okno->Strony->isTabVisible(static_cast<int>(Zakladka::Wzory)));
-    EXPECT_TRUE(okno->LaJakiWzor->isVisible());
-    EXPECT_EQ(okno->LaJakiWzor->text(), "Nie wybrano wzoru");
+    EXPECT_TRUE(kontrolka<QLabel>("LaJakiWzor")->isVisible());
+    EXPECT_EQ(kontrolka<QLabel>("LaJakiWzor")->text(), "Nie wybrano wzoru");
     EXPECT_EQ(e.ob.OpisMetody, "Nie wybrano wzoru");
-    okno->LBWzory->setCurrentRow(4);
+    kontrolka<QListWidget>("LBWzory")->setCurrentRow(4);
     EXPECT_EQ(e.ob.parametry.wzory.wzor, 4);
-    EXPECT_EQ(okno->LaJakiWzor->text().toStdString(), "Wybrano wzór " + tekstWzoru(4));
+    EXPECT_EQ(kontrolka<QLabel>("LaJakiWzor")->text().toStdString(),
+              "Wybrano wzór " + tekstWzoru(4));
     EXPECT_EQ(e.ob.OpisMetody, "Wzór " + tekstWzoru(4));
-    okno->CBstrata->setCurrentIndex(0);
-    emit okno->CBstrata->activated(0);
-    EXPECT_FALSE(okno->LaJakiWzor->isVisible());
+    kontrolka<QComboBox>("CBstrata")->setCurrentIndex(0);
+    emit kontrolka<QComboBox>("CBstrata")->activated(0);
+    EXPECT_FALSE(kontrolka<QLabel>("LaJakiWzor")->isVisible());
     EXPECT_FALSE(okno->Strony->isTabVisible(static_cast<int>(Zakladka::Wzory)));
     EXPECT_EQ(e.ob.OpisMetody, "Metoda dokładna");
 }
@@ -330,12 +331,12 @@ class ObserwatorPanelu : public QObject {
 
 TEST_F(Okno, AnalizaBiegnieZaPanelemTrwaZKursoremOczekiwania) {
     ObserwatorPanelu obserwator;
-    okno->PanelTrwa->installEventFilter(&obserwator);
+    kontrolka<QLabel>("PanelTrwa")->installEventFilter(&obserwator);
     zakladka(Zakladka::Obliczenia);
     EXPECT_EQ(obserwator.pokazan, 1);
     EXPECT_TRUE(obserwator.kursor);
     EXPECT_EQ(obserwator.tekst, "Trwa wstępna analiza danych. Proszę czekać.");
-    EXPECT_FALSE(okno->PanelTrwa->isVisible());
+    EXPECT_FALSE(kontrolka<QLabel>("PanelTrwa")->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(e.ob.PotrzebnaAnaliza);
     // A second visit without edits runs no analysis behind the panel.
@@ -357,12 +358,13 @@ TEST_F(Okno, OdczytDanychZMenuWypelniaPolaIPodpis) {
     EXPECT_EQ(dialogi[0].tytul, "Odczyt danych z pliku");
     EXPECT_FALSE(dialogi[0].zapis);
     EXPECT_EQ(okno->windowTitle().toStdString(), "KELMOR 5.2 " + plik);
-    EXPECT_EQ(okno->EdTytu->text(), "Osiedle Zielone Wzgórze - sieć niskiego ciśnienia");
-    EXPECT_EQ(okno->EdPminDop->text(), "1.8");
+    EXPECT_EQ(kontrolka<QLineEdit>("EdTytu")->text(),
+              "Osiedle Zielone Wzgórze - sieć niskiego ciśnienia");
+    EXPECT_EQ(kontrolka<QLineEdit>("EdPminDop")->text(), "1.8");
     EXPECT_EQ(okno->Strony->currentIndex(), static_cast<int>(Zakladka::Cisn));
     EXPECT_FALSE(e.ob.DaneZmienione);
     EXPECT_TRUE(e.ob.PotrzebnaAnaliza);
-    EXPECT_EQ(okno->modelSieci->rowCount(), e.ob.Grid.liczbaWierszy() - 1);
+    EXPECT_EQ(modelSieci()->rowCount(), e.ob.Grid.liczbaWierszy() - 1);
 }
 
 TEST_F(Okno, AnulowanyDialogNicNieZmienia) {
@@ -371,23 +373,23 @@ TEST_F(Okno, AnulowanyDialogNicNieZmienia) {
     okno->actZapisXml->trigger();
     ustawDialogPliku({});
     EXPECT_EQ(okno->windowTitle(), "KELMOR 5.2");
-    EXPECT_EQ(okno->EdTytu->text(), "");
+    EXPECT_EQ(kontrolka<QLineEdit>("EdTytu")->text(), "");
     EXPECT_FALSE(e.ob.DaneZmienione);
 }
 
 TEST_F(Okno, WyborHandluWKolumnie12) {
     zakladka(Zakladka::TOS);
     komorka(kol::Sklepy, 1);
-    ASSERT_TRUE(okno->CBSklepy->isVisible());
-    EXPECT_EQ(okno->CBSklepy->currentText(), "brak");
-    const QRect r = okno->Grid->visualRect(okno->modelSieci->index(0, kol::Sklepy));
-    EXPECT_EQ(okno->CBSklepy->geometry().left(), r.left() + 2);
-    okno->CBSklepy->setCurrentIndex(0);
-    emit okno->CBSklepy->activated(0);
+    ASSERT_TRUE(kontrolka<QComboBox>("CBSklepy")->isVisible());
+    EXPECT_EQ(kontrolka<QComboBox>("CBSklepy")->currentText(), "brak");
+    const QRect r = grid()->visualRect(modelSieci()->index(0, kol::Sklepy));
+    EXPECT_EQ(kontrolka<QComboBox>("CBSklepy")->geometry().left(), r.left() + 2);
+    kontrolka<QComboBox>("CBSklepy")->setCurrentIndex(0);
+    emit kontrolka<QComboBox>("CBSklepy")->activated(0);
     EXPECT_EQ(grid(kol::Sklepy, 1), "jest");
     EXPECT_TRUE(e.ob.DaneZmienione);
     komorka(kol::PoborOdc, 1);
-    EXPECT_FALSE(okno->CBSklepy->isVisible());
+    EXPECT_FALSE(kontrolka<QComboBox>("CBSklepy")->isVisible());
 }
 
 TEST_F(Okno, TrasaBudowanaZPolaWezla) {
@@ -396,20 +398,20 @@ TEST_F(Okno, TrasaBudowanaZPolaWezla) {
     okno->odswiez();
     zakladka(Zakladka::Trasa);
     for (const char* w : {"ST1", "W01", "W02"}) {
-        QTest::keyClicks(okno->EdTempWez, w);
-        QTest::keyClick(okno->EdTempWez, Qt::Key_Return);
+        QTest::keyClicks(kontrolka<QLineEdit>("EdTempWez"), w);
+        QTest::keyClick(kontrolka<QLineEdit>("EdTempWez"), Qt::Key_Return);
     }
     // Not joined to W02 by a segment: refused with its dialog.
-    QTest::keyClicks(okno->EdTempWez, "W12");
-    QTest::keyClick(okno->EdTempWez, Qt::Key_Return);
-    ASSERT_EQ(okno->LBMojaTrasa->count(), 3);
-    EXPECT_EQ(okno->LBMojaTrasa->item(2)->text(), "W02");
+    QTest::keyClicks(kontrolka<QLineEdit>("EdTempWez"), "W12");
+    QTest::keyClick(kontrolka<QLineEdit>("EdTempWez"), Qt::Key_Return);
+    ASSERT_EQ(kontrolka<QListWidget>("LBMojaTrasa")->count(), 3);
+    EXPECT_EQ(kontrolka<QListWidget>("LBMojaTrasa")->item(2)->text(), "W02");
     EXPECT_EQ(kanal.teksty().back(), "Nie ma takiego odcinka: (W02 - W12)");
     EXPECT_EQ(e.ob.trasa[1].dlugosc, 50);
-    QTest::mouseClick(okno->BuTrasa1, Qt::LeftButton);
-    EXPECT_EQ(okno->LBMojaTrasa->count(), 2);
-    QTest::mouseClick(okno->BuTrasa2, Qt::LeftButton);
-    EXPECT_EQ(okno->LBMojaTrasa->count(), 0);
+    QTest::mouseClick(kontrolka<QPushButton>("BuTrasa1"), Qt::LeftButton);
+    EXPECT_EQ(kontrolka<QListWidget>("LBMojaTrasa")->count(), 2);
+    QTest::mouseClick(kontrolka<QPushButton>("BuTrasa2"), Qt::LeftButton);
+    EXPECT_EQ(kontrolka<QListWidget>("LBMojaTrasa")->count(), 0);
 }
 
 TEST_F(Okno, PomocMaKazdyTematKtoryOknoOtwieraIOpisujeTylkoIstniejaceMenu) {
@@ -451,7 +453,7 @@ TEST_F(Okno, PomocMaKazdyTematKtoryOknoOtwieraIOpisujeTylkoIstniejaceMenu) {
 }
 
 TEST_F(Okno, PrzewodnikOtwieraTematZakladki) {
-    okno->SBuPrzewo->click();
+    kontrolka<QToolButton>("SBuPrzewo")->click();
     EXPECT_TRUE(e.okno.TrybPrzewodnika);
     EXPECT_EQ(okno->pomoc()->aktualnyTemat(), 20);
     zakladka(Zakladka::Cisn);

@@ -34,7 +34,7 @@ struct Wyniki : ::testing::Test, OknoTest {
         ASSERT_NE(f, nullptr);
     }
     bool oblicz() {
-        QTest::mouseClick(okno->BuOblicz, Qt::LeftButton);
+        QTest::mouseClick(kontrolka<QPushButton>("BuOblicz"), Qt::LeftButton);
         return e.ob.WynikiAktualne;
     }
     void TearDown() override {
@@ -44,10 +44,10 @@ struct Wyniki : ::testing::Test, OknoTest {
 };
 
 TEST_F(Wyniki, SchematCzarnoBialyPrzedObliczeniami) {
-    ASSERT_TRUE(okno->BuSchemat->isEnabled());
-    EXPECT_FALSE(okno->BuRozklad->isEnabled());
-    EXPECT_FALSE(okno->BuLiCi->isEnabled());
-    QTest::mouseClick(okno->BuSchemat, Qt::LeftButton);
+    ASSERT_TRUE(kontrolka<QPushButton>("BuSchemat")->isEnabled());
+    EXPECT_FALSE(kontrolka<QPushButton>("BuRozklad")->isEnabled());
+    EXPECT_FALSE(kontrolka<QPushButton>("BuLiCi")->isEnabled());
+    QTest::mouseClick(kontrolka<QPushButton>("BuSchemat"), Qt::LeftButton);
     ASSERT_TRUE(s->isVisible());
     EXPECT_EQ(s->windowTitle(), "Schemat sieci");
     EXPECT_FALSE(s->Panel3->isVisible());
@@ -61,7 +61,7 @@ TEST_F(Wyniki, SchematCzarnoBialyPrzedObliczeniami) {
 }
 
 TEST_F(Wyniki, PowiekszanieProstokatem) {
-    QTest::mouseClick(okno->BuSchemat, Qt::LeftButton);
+    QTest::mouseClick(kontrolka<QPushButton>("BuSchemat"), Qt::LeftButton);
     const OknoSchematu pelne = s->okno;
     const QSize rozmiar = s->obraz().size();
     // A selection a few pixels wide (under 6 plan units) changes nothing.
@@ -90,8 +90,8 @@ TEST_F(Wyniki, PowiekszanieProstokatem) {
 
 TEST_F(Wyniki, RozkladyIProgi) {
     if (!oblicz()) GTEST_SKIP() << "no calculation in this build";
-    ASSERT_TRUE(okno->BuRozklad->isEnabled());
-    QTest::mouseClick(okno->BuRozklad, Qt::LeftButton);
+    ASSERT_TRUE(kontrolka<QPushButton>("BuRozklad")->isEnabled());
+    QTest::mouseClick(kontrolka<QPushButton>("BuRozklad"), Qt::LeftButton);
     EXPECT_EQ(s->windowTitle(), "Rozkład ciśnień w sieci (nadciśnienia)");
     EXPECT_TRUE(s->Panel3->isVisible());
     EXPECT_EQ(s->LaJedn->text(), "[kPa]");
@@ -118,14 +118,14 @@ TEST_F(Wyniki, RozkladyIProgi) {
     EXPECT_EQ(s->windowTitle(), "Rozkład strumieni w sieci");
     // The edited thresholds stay when the window opens again.
     s->close();
-    QTest::mouseClick(okno->BuRozklad, Qt::LeftButton);
+    QTest::mouseClick(kontrolka<QPushButton>("BuRozklad"), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(s->progi.progi[1][0], 2.5);
     EXPECT_EQ(s->WybranyRozklad, 3);
 }
 
 TEST_F(Wyniki, LinieCisnienNawigacja) {
     if (!oblicz()) GTEST_SKIP() << "no calculation in this build";
-    ASSERT_TRUE(okno->BuLiCi->isEnabled());
+    ASSERT_TRUE(kontrolka<QPushButton>("BuLiCi")->isEnabled());
     f->show();
     const int n = f->ListBoxTras->count();
     ASSERT_GT(n, 2);

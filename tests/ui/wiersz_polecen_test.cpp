@@ -63,13 +63,13 @@ TEST_F(WierszPolecen, BatchRunLeavingTheWindowOpenKeepsItsResults) {
     EXPECT_EQ(okno->Strony->currentIndex(), static_cast<int>(Zakladka::Obliczenia));
     // The report and the result columns of the calculation are still there.
     EXPECT_TRUE(e.ob.WynikiAktualne);
-    EXPECT_EQ(okno->LaRaport1->text(), "Koniec obliczeń");
-    EXPECT_FALSE(okno->LaRaport2->text().isEmpty());
-    EXPECT_TRUE(okno->BuRozklad->isEnabled() || e.ob.BrakWspolrzednych);
-    EXPECT_TRUE(okno->BuLiCi->isEnabled());
-    EXPECT_TRUE(okno->BuDruWyni->isEnabled());
+    EXPECT_EQ(kontrolka<QLabel>("LaRaport1")->text(), "Koniec obliczeń");
+    EXPECT_FALSE(kontrolka<QLabel>("LaRaport2")->text().isEmpty());
+    EXPECT_TRUE(kontrolka<QPushButton>("BuRozklad")->isEnabled() || e.ob.BrakWspolrzednych);
+    EXPECT_TRUE(kontrolka<QPushButton>("BuLiCi")->isEnabled());
+    EXPECT_TRUE(kontrolka<QPushButton>("BuDruWyni")->isEnabled());
     zakladka(Zakladka::TOS);
-    EXPECT_EQ(okno->modelSieci->columnCount(), LiczbaKolumnZWynikami);
+    EXPECT_EQ(modelSieci()->columnCount(), LiczbaKolumnZWynikami);
     EXPECT_FALSE(e.ob.Grid.tekst(kol::Qoblicz, 1).empty());
     // Nothing was edited: closing asks nothing.
     kanal.wyczysc();
@@ -120,7 +120,7 @@ TEST_F(WierszPolecen, UnreadableDataFileLeavesTheDefaultsAndNothingToSave) {
     EXPECT_DOUBLE_EQ(p.HsGazu, domyslne.HsGazu);
     EXPECT_DOUBLE_EQ(p.mnoznik, domyslne.mnoznik);
     EXPECT_EQ(okno->windowTitle(), "KELMOR 5.2");
-    EXPECT_EQ(okno->EdT->text().toStdString(), formatOgolny(domyslne.TcGazu, 4));
+    EXPECT_EQ(kontrolka<QLineEdit>("EdT")->text().toStdString(), formatOgolny(domyslne.TcGazu, 4));
     EXPECT_EQ(e.ob.liczbaOdcinkow, 0);
     EXPECT_EQ(e.ob.Grid.tekst(0, 1), "*");
     EXPECT_FALSE(e.ob.DaneZmienione);
