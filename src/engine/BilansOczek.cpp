@@ -1,8 +1,11 @@
-// Loop balancing: Newton correction of the loop flows with the resistances
-// of the last pass held fixed, until every loop closes within 1 Pa. The
-// loop matrix is assembled on a fixed sparse pattern (segments grouped by
-// their loop memberships) and solved by dense Gaussian elimination for a
-// few loops or by a sparse LDLT factorisation for many.
+// Loop balancing: Newton correction of the flows in the loops with the
+// resistances of the last pass held fixed, until every loop of the model
+// closes within 1 Pa. The correction of the segment flows does not depend on
+// which loops span the network, so it is solved in the nodal form: one
+// potential per node of the loops, a sparse weighted Laplacian factorised by
+// LDLT on a pattern analysed once. The loop form (the loop matrix, by dense
+// Gaussian elimination for a few loops or sparse LDLT for many) remains for
+// the steps the nodal form cannot take: a loop segment without resistance.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -68,7 +71,6 @@ void Kalkulacja::przygotujUklad() {
     std::unordered_multimap<uint64_t, int> indeksGrupy;
     indeksGrupy.reserve(liczbaOdc);
     grupy_.clear();
-    std::size_t liczbaWyrazow = n;
     for (dzialka& s : m_.odcinki) {
         const int b0 = poczatek[s.Id], b1 = poczatek[s.Id + 1];
         if (b0 == b1) continue;
@@ -85,10 +87,19 @@ void Kalkulacja::przygotujUklad() {
             znaleziona = static_cast<int>(grupy_.size());
             indeksGrupy.emplace(h, znaleziona);
             grupy_.push_back({{czlonkostwo.begin() + b0, czlonkostwo.begin() + b1}, {}, {}});
-            const std::size_t m = b1 - b0;
-            liczbaWyrazow += m * (m + 1) / 2;
         }
         grupy_[znaleziona].odcinki.push_back(&s);
+    }
+    ukladGotowy_ = true;
+    przygotujWezly();
+}
+
+void Kalkulacja::przygotujMacierzOczek() {
+    const int n = static_cast<int>(m_.oczka.size());
+    std::size_t liczbaWyrazow = n;
+    for (const Grupa& g : grupy_) {
+        const std::size_t m = g.czlonkostwo.size();
+        liczbaWyrazow += m * (m + 1) / 2;
     }
     // Lower-triangle pattern built column by column (loops sharing a group
     // meet in one entry), without a list of duplicate terms.
@@ -135,10 +146,215 @@ void Kalkulacja::przygotujUklad() {
     przekatna_.resize(n);
     for (int j = 0; j < n; ++j) przekatna_[j] = slot(j, j);
     if (n > kProgGaussa) ldlt_.analyzePattern(A_.selfadjointView<Eigen::Lower>());
-    wzorzecGotowy_ = true;
+    wzorzecOczekGotowy_ = true;
+}
+
+// The nodal form. A Newton step moves the flows by dq = W (B^T y - t), where
+// t is the loss of each loop segment (sgn(Q) R Q^2 less its compressor), W
+// the inverse of its slope 2|Q|R and B the incidence of the segments on the
+// nodes; the potentials y make dq balance at every node (B dq = 0), so that
+// dq lies in the span of the loops and closes each of them to first order:
+// L y = B W t with L = B W B^T. One node of each connected part of the loops
+// is the reference (y = 0); a root whose pseudo-segment belongs to a loop is
+// fixed instead at the pressure difference the loops give between the roots.
+void Kalkulacja::przygotujWezly() {
+    wezlowy_ = false;
+    krawedzie_.clear();
+    korzenieOczek_.clear();
+    const int n = static_cast<int>(m_.oczka.size());
+    // Nodes of the loops by the Id of the node's first record.
+    std::vector<int> numer(m_.wezly.size(), -1);
+    int liczbaWezlow = 0;
+    auto wezelNr = [&](wezel* w) {
+        int& k = numer[pierwszyRekord(w)->Id];
+        if (k < 0) k = liczbaWezlow++;
+        return k;
+    };
+    // Per loop the pseudo-segments of its two roots (+: the closing side).
+    std::vector<std::pair<dzialka*, dzialka*>> korzenie(n, {nullptr, nullptr});
+    for (const Grupa& g : grupy_)
+        for (dzialka* s : g.odcinki) {
+            if (s->pseudo()) {
+                if (!s->WezelKonc) return;
+                korzenieOczek_.push_back({s, wezelNr(s->WezelKonc)});
+                for (const auto& [j, znak] : g.czlonkostwo) {
+                    dzialka*& k = znak > 0 ? korzenie[j].first : korzenie[j].second;
+                    if (k) return;
+                    k = s;
+                }
+            } else {
+                if (!s->WezelPocz || !s->WezelKonc) return;
+                krawedzie_.push_back({s, wezelNr(s->WezelPocz), wezelNr(s->WezelKonc), -1, -1, -1});
+            }
+        }
+    // Potentials of the roots in the loops: y(-) - y(+) = the loop's source
+    // pressure difference less the compressors of its pseudo-segments.
+    struct Wiez {
+        int plus, minus;
+        double roznica;
+    };
+    std::vector<Wiez> wiezy;
+    for (int j = 0; j < n; ++j) {
+        const auto [plus, minus] = korzenie[j];
+        const oczko& o = m_.oczka[j];
+        if (!plus && !minus) {
+            if (o.CisnienieZrodla != 0) return;
+            continue;
+        }
+        if (!plus || !minus) return;
+        wiezy.push_back({numer[pierwszyRekord(plus->WezelKonc)->Id],
+                         numer[pierwszyRekord(minus->WezelKonc)->Id],
+                         o.CisnienieZrodla - plus->Kompresor + minus->Kompresor});
+    }
+    potencjalStaly_.assign(liczbaWezlow, 0.0);
+    std::vector<uint8_t> staly(liczbaWezlow, 0);
+    for (bool zmiana = true; zmiana;) {
+        zmiana = false;
+        for (const Wiez& w : wiezy) {
+            if (staly[w.plus] && !staly[w.minus]) {
+                potencjalStaly_[w.minus] = potencjalStaly_[w.plus] + w.roznica;
+                staly[w.minus] = 1;
+                zmiana = true;
+            } else if (!staly[w.plus] && staly[w.minus]) {
+                potencjalStaly_[w.plus] = potencjalStaly_[w.minus] - w.roznica;
+                staly[w.plus] = 1;
+                zmiana = true;
+            }
+        }
+        if (!zmiana)
+            for (const Wiez& w : wiezy)
+                if (!staly[w.plus]) {
+                    staly[w.plus] = 1;  // potential 0
+                    zmiana = true;
+                    break;
+                }
+    }
+    for (const Wiez& w : wiezy) {
+        const double r = potencjalStaly_[w.minus] - potencjalStaly_[w.plus];
+        if (!(std::fabs(r - w.roznica) <= 1e-9 * std::max(1.0, std::fabs(w.roznica)))) return;
+    }
+    // Connected parts of the loops; a part without a fixed root gets its
+    // first node as the reference.
+    std::vector<int> rodzina(liczbaWezlow + 1);
+    for (int v = 0; v <= liczbaWezlow; ++v) rodzina[v] = v;
+    auto znajdz = [&](int v) {
+        while (rodzina[v] != v) v = rodzina[v] = rodzina[rodzina[v]];
+        return v;
+    };
+    auto polacz = [&](int a, int b) { rodzina[znajdz(a)] = znajdz(b); };
+    for (const Krawedz& e : krawedzie_) polacz(e.a, e.b);
+    const int ziemia = liczbaWezlow;
+    for (int v = 0; v < liczbaWezlow; ++v)
+        if (staly[v]) polacz(v, ziemia);
+    for (int v = 0; v < liczbaWezlow; ++v) {
+        const int r = znajdz(v);
+        if (r != znajdz(ziemia)) {
+            staly[v] = 1;
+            polacz(v, ziemia);
+        }
+    }
+    niewiadoma_.assign(liczbaWezlow, -1);
+    int nU = 0;
+    for (int v = 0; v < liczbaWezlow; ++v)
+        if (!staly[v]) niewiadoma_[v] = nU++;
+    // Lower-triangle pattern of L: the diagonal and one entry per pair of
+    // unknown nodes joined by a segment.
+    std::vector<std::pair<int, int>> wpisy;  // (column, row)
+    wpisy.reserve(nU + krawedzie_.size());
+    for (int u = 0; u < nU; ++u) wpisy.push_back({u, u});
+    for (const Krawedz& e : krawedzie_) {
+        const int ua = niewiadoma_[e.a], ub = niewiadoma_[e.b];
+        if (ua >= 0 && ub >= 0 && ua != ub) wpisy.push_back({std::min(ua, ub), std::max(ua, ub)});
+    }
+    std::sort(wpisy.begin(), wpisy.end());
+    wpisy.erase(std::unique(wpisy.begin(), wpisy.end()), wpisy.end());
+    std::vector<int> kolumny(nU + 1, 0), wiersze(wpisy.size());
+    for (std::size_t i = 0; i < wpisy.size(); ++i) {
+        ++kolumny[wpisy[i].first + 1];
+        wiersze[i] = wpisy[i].second;
+    }
+    for (int u = 0; u < nU; ++u) kolumny[u + 1] += kolumny[u];
+    std::vector<double> zera(wiersze.size(), 0.0);
+    L_ = Eigen::Map<const Eigen::SparseMatrix<double>>(nU, nU, static_cast<int>(wiersze.size()),
+                                                       kolumny.data(), wiersze.data(), zera.data());
+    auto slot = [&](int r, int c) {
+        const int* b = L_.innerIndexPtr() + L_.outerIndexPtr()[c];
+        const int* e = L_.innerIndexPtr() + L_.outerIndexPtr()[c + 1];
+        return static_cast<int>(std::lower_bound(b, e, r) - L_.innerIndexPtr());
+    };
+    for (Krawedz& e : krawedzie_) {
+        const int ua = niewiadoma_[e.a], ub = niewiadoma_[e.b];
+        if (e.a == e.b) continue;
+        if (ua >= 0) e.slotA = slot(ua, ua);
+        if (ub >= 0) e.slotB = slot(ub, ub);
+        if (ua >= 0 && ub >= 0) e.slotAB = slot(std::max(ua, ub), std::min(ua, ub));
+    }
+    if (nU > 0) {
+        ldltW_.analyzePattern(L_);
+        if (ldltW_.info() != Eigen::Success) return;
+    }
+    waga_.resize(krawedzie_.size());
+    spadek_.resize(krawedzie_.size());
+    dq_.resize(krawedzie_.size() + korzenieOczek_.size());
+    bilans_.resize(liczbaWezlow);
+    prawa_.resize(nU);
+    wezlowy_ = true;
+}
+
+bool Kalkulacja::krokWezlowy() {
+    double* val = L_.valuePtr();
+    std::fill(val, val + L_.nonZeros(), 0.0);
+    prawa_.setZero();
+    for (std::size_t i = 0; i < krawedzie_.size(); ++i) {
+        const Krawedz& e = krawedzie_[i];
+        const dzialka* s = e.s;
+        // The same slope as the loop form, with its floor at zero flow.
+        const double w = 1 / (2 * std::max(std::fabs(s->Q), 1e-3) * s->R);
+        if (!std::isfinite(w) || !(w > 0)) return false;
+        const double sg = s->Q > 0 ? 1 : (s->Q < 0 ? -1 : 0);
+        const double t = sg * s->R * s->Q * s->Q - s->Kompresor;
+        waga_[i] = w;
+        spadek_[i] = t;
+        if (e.a == e.b) continue;
+        const int ua = niewiadoma_[e.a], ub = niewiadoma_[e.b];
+        if (ua >= 0) {
+            val[e.slotA] += w;
+            prawa_[ua] += w * t;
+            if (ub < 0) prawa_[ua] += w * potencjalStaly_[e.b];
+        }
+        if (ub >= 0) {
+            val[e.slotB] += w;
+            prawa_[ub] -= w * t;
+            if (ua < 0) prawa_[ub] += w * potencjalStaly_[e.a];
+        }
+        if (ua >= 0 && ub >= 0) val[e.slotAB] -= w;
+    }
+    if (L_.rows() > 0) {
+        ldltW_.factorize(L_);
+        if (ldltW_.info() != Eigen::Success || !(ldltW_.vectorD().minCoeff() > 0)) return false;
+        potencjal_ = ldltW_.solve(prawa_);
+        if (!potencjal_.allFinite()) return false;
+    }
+    auto y = [&](int v) {
+        const int u = niewiadoma_[v];
+        return u >= 0 ? potencjal_[u] : potencjalStaly_[v];
+    };
+    std::fill(bilans_.begin(), bilans_.end(), 0.0);
+    for (std::size_t i = 0; i < krawedzie_.size(); ++i) {
+        const Krawedz& e = krawedzie_[i];
+        const double d = waga_[i] * (y(e.a) - y(e.b) - spadek_[i]);
+        dq_[i] = d;
+        bilans_[e.a] += d;
+        bilans_[e.b] -= d;
+    }
+    // A root's pseudo-segment carries what its node sends into the loops.
+    for (std::size_t i = 0; i < korzenieOczek_.size(); ++i)
+        dq_[krawedzie_.size() + i] = bilans_[korzenieOczek_[i].second];
+    return true;
 }
 
 bool Kalkulacja::rozwiaz(std::vector<double>& dQ, const std::vector<double>& h) {
+    if (!wzorzecOczekGotowy_) przygotujMacierzOczek();
     const int n = static_cast<int>(h.size());
     double* val = A_.valuePtr();
     std::fill(val, val + A_.nonZeros(), 0.0);
@@ -184,7 +400,7 @@ bool Kalkulacja::rozwiaz(std::vector<double>& dQ, const std::vector<double>& h) 
 
 void Kalkulacja::bilansuj() {
     const int n = static_cast<int>(m_.oczka.size());
-    if (!wzorzecGotowy_) przygotujUklad();
+    if (!ukladGotowy_) przygotujUklad();
     const double f = par_.PrzelicznikCisnienia;
     if (pierwszeBilansowanie_) {
         pierwszeBilansowanie_ = false;
@@ -226,6 +442,19 @@ void Kalkulacja::bilansuj() {
         }
         if (zbiezne) return;
         zmienionoStrumien_ = true;
+        if (wezlowy_ && krokWezlowy()) {
+            for (std::size_t i = 0; i < krawedzie_.size(); ++i) {
+                dzialka* s = krawedzie_[i].s;
+                s->Q += dq_[i];
+                s->WezelKonc->Znacznik = s->Q;
+            }
+            for (std::size_t i = 0; i < korzenieOczek_.size(); ++i) {
+                dzialka* s = korzenieOczek_[i].first;
+                s->Q += dq_[krawedzie_.size() + i];
+                if (s->WezelKonc) s->WezelKonc->Znacznik = s->Q;
+            }
+            continue;
+        }
         if (!rozwiaz(dQ, h)) {
             komunikat_ = "Za małe pobory.";
             return;

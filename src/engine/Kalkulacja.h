@@ -36,7 +36,6 @@ struct Rura {
 };
 
 // The pipe catalogue as the calculation uses it.
-// The pipe catalogue as the calculation uses it.
 class Katalog {
   public:
     Katalog(const Obiekt& ob, KanalKomunikatow& k);
@@ -83,7 +82,7 @@ class Kalkulacja {
     // Diameter refinement in selection mode; false on abort.
     bool dopracujSrednice(dzialka& s, WejscieOdcinka& we, WynikOdcinka& w, double rho1);
     void bilansuj();
-    bool rozwiaz(std::vector<double>& dQ, const std::vector<double>& h);
+    bool rozwiaz(std::vector<double>& dQ, const std::vector<double>& h);  // loop form
     void przerwij(const std::string& tekst) {
         przerwano_ = true;
         komunikat_ = tekst;
@@ -115,19 +114,43 @@ class Kalkulacja {
     double G_ = 0;  // allowed gradient, kPa/m
 
     // Loop system: segments grouped by their loop memberships (a chain of
-    // segments shared by the same loops adds to the same entries), and the
-    // fixed sparse pattern of the matrix.
+    // segments shared by the same loops adds to the same entries).
     struct Grupa {
         std::vector<std::pair<int, int>> czlonkostwo;  // (loop, sign)
         std::vector<int> pozycje;                      // value slot of each pair j >= k
         std::vector<dzialka*> odcinki;
     };
     std::vector<Grupa> grupy_;
+    bool ukladGotowy_ = false;
+    void przygotujUklad();
+
+    // Loop form of the Newton step: the fixed sparse pattern of the loop
+    // matrix, built when first needed.
     Eigen::SparseMatrix<double> A_;
     std::vector<int> przekatna_;  // value slot of A_jj
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt_;
-    bool wzorzecGotowy_ = false;
-    void przygotujUklad();
+    bool wzorzecOczekGotowy_ = false;
+    void przygotujMacierzOczek();
+
+    // Nodal form of the same step: the segments of the loops between the
+    // nodes of the loops (copies of a node are one node), the potentials of
+    // the nodes as unknowns.
+    struct Krawedz {
+        dzialka* s;
+        int a, b;                  // node of the start and of the end
+        int slotA, slotB, slotAB;  // value slots of L_aa, L_bb, L_ab (-1: none)
+    };
+    std::vector<Krawedz> krawedzie_;
+    std::vector<std::pair<dzialka*, int>> korzenieOczek_;  // root pseudo-segment, its node
+    std::vector<int> niewiadoma_;         // unknown of each node, -1 for a fixed one
+    std::vector<double> potencjalStaly_;  // potential of a fixed node
+    Eigen::SparseMatrix<double> L_;
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldltW_;
+    std::vector<double> waga_, spadek_, dq_, bilans_;
+    Eigen::VectorXd prawa_, potencjal_;
+    bool wezlowy_ = false;  // the nodal form applies to this network
+    void przygotujWezly();
+    bool krokWezlowy();
 };
 
 }  // namespace kelmor::obl

@@ -224,7 +224,17 @@ class PisarzXML {
         s_ += '<';
         s_ += nazwa;
         s_ += '>';
-        for (char c : tekst) {
+        // Runs of characters that need no escaping are appended at once.
+        auto zwykly = [](char c) {
+            return c != '&' && c != '<' && c != '>' &&
+                   (static_cast<unsigned char>(c) >= 32 || c == '\t');
+        };
+        for (std::size_t i = 0; i < tekst.size(); ++i) {
+            const std::size_t od = i;
+            while (i < tekst.size() && zwykly(tekst[i])) ++i;
+            s_.append(tekst.data() + od, i - od);
+            if (i == tekst.size()) break;
+            const char c = tekst[i];
             switch (c) {
                 case '&':
                     s_ += "&amp;";
@@ -242,18 +252,37 @@ class PisarzXML {
                     s_ += "\r\n";
                     break;
                 default:
-                    if (static_cast<unsigned char>(c) < 32 && c != '\t') {
-                        s_ += "&#" + std::to_string(static_cast<int>(c)) + ";";
-                    } else {
-                        s_ += c;
-                    }
+                    s_ += "&#" + std::to_string(static_cast<int>(c)) + ";";
             }
         }
         s_ += "</";
         s_ += nazwa;
         s_ += ">\r\n";
     }
-    WynikKonwersji bajty() const { return naCp1250(s_); }
+    // The buffer converted to Windows-1250 in place: ASCII stays, each run of
+    // bytes above 0x7F (whole UTF-8 sequences) is converted on its own and is
+    // never longer in the code page, so no second copy of the file is made.
+    WynikKonwersji bajty() {
+        const std::size_t n = s_.size();
+        std::size_t o = 0;
+        for (std::size_t i = 0; i < n;) {
+            if (static_cast<unsigned char>(s_[i]) < 0x80) {
+                s_[o++] = s_[i++];
+                continue;
+            }
+            std::size_t j = i;
+            while (j < n && static_cast<unsigned char>(s_[j]) >= 0x80) ++j;
+            WynikKonwersji c = naCp1250(std::string_view(s_).substr(i, j - i));
+            if (!c.blad.empty()) return c;
+            std::copy(c.tekst.begin(), c.tekst.end(), s_.begin() + o);
+            o += c.tekst.size();
+            i = j;
+        }
+        s_.resize(o);
+        WynikKonwersji w;
+        w.tekst = std::move(s_);
+        return w;
+    }
 
   private:
     void wciecie() { s_.append(2 * static_cast<std::size_t>(glebokosc_), ' '); }
@@ -266,7 +295,7 @@ class PisarzXML {
 WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob) {
     const Tabela& g = ob.Grid;
     const Tabela& t = ob.ZrodlaGrid;
-    PisarzXML x(static_cast<std::size_t>(g.liczbaWierszy()) * 900 + 4096);
+    PisarzXML x(static_cast<std::size_t>(g.liczbaWierszy()) * 1200 + 4096);
     x.deklaracja();
     x.otworz("DaneDlaKELMOR");
 
