@@ -91,11 +91,11 @@ bool eksportujPROFIL(Edytor& ed, const std::string& sciezka) {
     double pmin = 0, pmax = 0;
     CisnieniaOdcinkow obliczone;
     const ModelSieci* m = modelSieci(ed.ob);
-    if (ed.ob.WynikiAktualne && m && m->SaWyniki) {
+    if (const Wyniki* w = ed.ob.wyniki(); w && m) {
         // The calculation's own numbers: the cells hold two decimals only,
         // too few for MPa or BAR.
-        pmin = m->CisnienieMinimalne;
-        pmax = m->CisnienieMaksymalne;
+        pmin = w->progi.CisnienieMinimalne;
+        pmax = w->progi.CisnienieMaksymalne;
         obliczone = cisnieniaOdcinkow(ed.ob, *m);
     } else {
         zakresCisnien(ed.ob, pmin, pmax);
