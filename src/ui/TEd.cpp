@@ -37,6 +37,7 @@
 #include "ui/OProgramie.h"
 #include "ui/Podedytory.h"
 #include "ui/OknaWynikow.h"
+#include "ui/OknaWydrukow.h"
 #include "ui/Polecenia.h"
 #include "ui/Pomoc.h"
 #include "ui/Tabele.h"
@@ -735,6 +736,7 @@ QWidget* TEd::budujObliczenia() {
 
     connect(BuOblicz, &QPushButton::clicked, this, &TEd::oblicz);
     connect(BuKoniec2, &QPushButton::clicked, this, &QWidget::close);
+    podlaczWydruki(e_, this, BuDrukDane, BuDruWyni, [this] { wykonaj([] {}); });
     connect(BBhelp300, &QToolButton::clicked, this,
             [this] { wykonaj([&] { e_.otworzPomoc(300); }); });
     connect(BBhelp310, &QToolButton::clicked, this,

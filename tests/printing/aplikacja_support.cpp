@@ -1,6 +1,6 @@
-// One QGuiApplication for the printing tests (fonts need one), offscreen.
+// One QApplication for the printing tests (fonts need one), offscreen.
 #include <gtest/gtest.h>
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace {
 
@@ -11,7 +11,7 @@ class SrodowiskoQt : public ::testing::Environment {
         static int argc = 1;
         static char nazwa[] = "kelmor_printing_test";
         static char* argv[] = {nazwa, nullptr};
-        app_ = new QGuiApplication(argc, argv);
+        app_ = new QApplication(argc, argv);
     }
     void TearDown() override {
         delete app_;
@@ -19,7 +19,7 @@ class SrodowiskoQt : public ::testing::Environment {
     }
 
   private:
-    QGuiApplication* app_ = nullptr;
+    QApplication* app_ = nullptr;
 };
 
 const auto* const kSrodowisko = ::testing::AddGlobalTestEnvironment(new SrodowiskoQt);
