@@ -240,6 +240,10 @@ void Raport::linia(const WynikiOdcinka& o) {
     // Node names shrink until they fit the node column.
     const int miejsce = s_.szer(" OPocz");
     auto wezel = [&](int x, const QString& n, Wyrownanie w) {
+        if (const int sz0 = s_.szer(n); sz0 <= miejsce) {
+            s_.tekst(x, n, w);
+            return sz0;
+        }
         int pkt = s_.punkty();
         QFont f("Arial", pkt);
         while (pkt > 4 && QFontMetrics(f, s_.p.device()).horizontalAdvance(n) > miejsce)

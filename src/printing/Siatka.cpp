@@ -23,12 +23,20 @@ SiatkaWydruku::SiatkaWydruku(QPagedPaintDevice& urz, int punkty) : urz_(urz) {
 }
 
 void SiatkaWydruku::ustawCzcionke(int punkty, bool pogrubiona) {
-    punkty_ = poziomo ? 10 : punkty;
+    const int nowe = poziomo ? 10 : punkty;
+    if (fm_ && nowe == punkty_ && pogrubiona == pogrubiona_) return;
+    punkty_ = nowe;
+    pogrubiona_ = pogrubiona;
     czcionka_ = QFont("Arial");
     czcionka_.setPointSize(punkty_);
     czcionka_.setBold(pogrubiona);
     mala_ = QFont("Arial");
     mala_.setPointSize(std::max(4, punkty_ - 2));
+    fm_.emplace(czcionka_, &urz_);
+    fmMala_.emplace(mala_, &urz_);
+    przesuniecieMalego_ = (fm_->boundingRect(QStringLiteral("0")).height() -
+                           fmMala_->boundingRect(QStringLiteral("0")).height()) /
+                          2;
 }
 
 int SiatkaWydruku::szer(const QString& t) const {
@@ -41,13 +49,14 @@ int SiatkaWydruku::wysokoscTekstu() const {
     return QFontMetrics(czcionka_, &urz_).height();
 }
 
-void SiatkaWydruku::rysuj(int x, int yGora, const QString& t, Wyrownanie w, const QFont& f) {
+void SiatkaWydruku::rysuj(int x, int yGora, const QString& t, Wyrownanie w, bool maly) {
     if (t.isEmpty()) return;
-    const QFontMetrics fm(f, &urz_);
+    const QFontMetrics& fm = maly ? *fmMala_ : *fm_;
     const int s = fm.horizontalAdvance(t);
     if (w == Wyrownanie::Prawo) x -= s;
     if (w == Wyrownanie::Srodek) x -= s / 2;
-    p.setFont(f);
+    const QFont& f = maly ? mala_ : czcionka_;
+    if (p.font() != f) p.setFont(f);
     p.drawText(x, yGora + fm.ascent(), t);
 }
 
@@ -56,13 +65,11 @@ void SiatkaWydruku::tekst(int x, const QString& t, Wyrownanie w) {
 }
 
 void SiatkaWydruku::tekstNaLinii(int k, int x, const QString& t, Wyrownanie w) {
-    rysuj(x, y(k), t, w, czcionka_);
+    rysuj(x, y(k), t, w, false);
 }
 
 void SiatkaWydruku::malyTekst(int x, const QString& t, Wyrownanie w) {
-    const int h0 = QFontMetrics(czcionka_, &urz_).boundingRect(QStringLiteral("0")).height();
-    const int h1 = QFontMetrics(mala_, &urz_).boundingRect(QStringLiteral("0")).height();
-    rysuj(x, y(linia) + (h0 - h1) / 2, t, w, mala_);
+    rysuj(x, y(linia) + przesuniecieMalego_, t, w, true);
 }
 
 void SiatkaWydruku::kreska(int x1, int x2, int k) {

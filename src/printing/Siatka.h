@@ -2,9 +2,11 @@
 // The line grid shared by the text printouts: page size, lines per page,
 // line height, margin, fonts and the current line.
 #include <QFont>
+#include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
+#include <optional>
 
 namespace kelmor {
 
@@ -47,10 +49,14 @@ class SiatkaWydruku {
     void nowaStrona();
 
   private:
-    void rysuj(int x, int yGora, const QString& t, Wyrownanie w, const QFont& f);
+    void rysuj(int x, int yGora, const QString& t, Wyrownanie w, bool maly);
     QPagedPaintDevice& urz_;
     int punkty_ = 8;
     QFont czcionka_, mala_;
+    bool pogrubiona_ = false;
+    // Metrics of the two fonts on the device, kept while the size stays.
+    std::optional<QFontMetrics> fm_, fmMala_;
+    int przesuniecieMalego_ = 0;
 };
 
 QString Q(const std::string& s);
