@@ -207,7 +207,12 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob,
         s.tekst(e.D3, c(kol::WezelPocz), Wyrownanie::Prawo);
         s.tekst((e.D3 + e.D4) / 2, "-", Wyrownanie::Prawo);
         s.tekst(e.D4, c(kol::WezelKonc));
-        s.tekst(e.D5, c(kol::SrednicaNomin), Wyrownanie::Prawo);
+        // Dn directly behind the end node when both do not fit.
+        const int szK = s.szer(c(kol::WezelKonc) + " ");
+        if (e.D4 + szK + s.szer(c(kol::SrednicaNomin)) > e.D5)
+            s.tekst(e.D4 + szK, c(kol::SrednicaNomin));
+        else
+            s.tekst(e.D5, c(kol::SrednicaNomin), Wyrownanie::Prawo);
         s.tekst(e.D6, c(kol::DlugoscMetry), Wyrownanie::Prawo);
         const std::string pr = g.tekst(kol::ProcentDluNaOpory, r);
         if (!pr.empty() && pr != "0") s.malyTekst(e.D6, "+" + Q(pr) + "%");

@@ -260,7 +260,7 @@ void Raport::linia(const WynikiOdcinka& o) {
     s_.ustawCzcionke(punktyTabeli_);
     const QString dn = Q(o.Dn);
     if (e_.E4 + szK + s_.szer(dn) > e_.E5)
-        s_.tekst(e_.E4 + szK, dn);
+        s_.tekst(e_.E4 + szK + s_.szer(" "), dn);
     else
         s_.tekst(e_.E5, dn, Wyrownanie::Prawo);
     s_.tekst(e_.E6, Q(formatOgolny(std::round(o.Dwew * 10) / 10, 8)), Wyrownanie::Prawo);

@@ -163,8 +163,8 @@ bool DrukujSchemat(QPagedPaintDevice& urz, const Obiekt& ob, const OknoSchematu&
     return p.end();
 }
 
-QImage ObrazSchematu(const Obiekt& ob, const OknoSchematu& okno, const ProgiKlas& progi,
-                     const OpcjeSchematu& o, KanalKomunikatow& k) {
+QImage ObrazSchowkaSchematu(const Obiekt& ob, const OknoSchematu& okno, const ProgiKlas& progi,
+                            const OpcjeSchematu& o, KanalKomunikatow& k) {
     QImage obraz(kSzerokoscObrazu, kWysokoscPoziomo, QImage::Format_RGB32);
     obraz.fill(Qt::white);
     QPainter p(&obraz);
@@ -252,8 +252,9 @@ bool DrukujLinieCisnien(QPagedPaintDevice& urz, const Obiekt& ob, const ModelSie
     return ok;
 }
 
-QImage ObrazLiniiCisnien(const Obiekt& ob, const ModelSieci& m, const std::vector<Ttrasa>& trasy,
-                         const WykresTras& wzor, int naStronie, KanalKomunikatow& k) {
+QImage ObrazSchowkaLiniiCisnien(const Obiekt& ob, const ModelSieci& m,
+                                const std::vector<Ttrasa>& trasy, const WykresTras& wzor,
+                                int naStronie, KanalKomunikatow& k) {
     const bool poziomo = naStronie == 1;
     QImage obraz(kSzerokoscObrazu, poziomo ? kWysokoscPoziomo : kWysokoscPionowo,
                  QImage::Format_RGB32);

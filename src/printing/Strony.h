@@ -30,8 +30,8 @@ void RysujStroneSchematu(QPainter& p, int PW, int PH, int JednostkaDruku, bool d
 bool DrukujSchemat(QPagedPaintDevice& urz, const Obiekt& ob, const OknoSchematu& okno,
                    const ProgiKlas& progi, const OpcjeSchematu& o, KanalKomunikatow& k);
 // The schematic page as the 1200 x 848 clipboard bitmap.
-QImage ObrazSchematu(const Obiekt& ob, const OknoSchematu& okno, const ProgiKlas& progi,
-                     const OpcjeSchematu& o, KanalKomunikatow& k);
+QImage ObrazSchowkaSchematu(const Obiekt& ob, const OknoSchematu& okno, const ProgiKlas& progi,
+                            const OpcjeSchematu& o, KanalKomunikatow& k);
 
 // The pressure lines of `trasy` (in that order), `naStronie` routes per
 // page (1: landscape, one route per page with the title block; 2..10:
@@ -41,7 +41,8 @@ bool DrukujLinieCisnien(QPagedPaintDevice& urz, const Obiekt& ob, const ModelSie
                         KanalKomunikatow& k);
 // The first page of that printout as a clipboard bitmap (1200 x 848 for one
 // route per page, 1200 x 1697 otherwise).
-QImage ObrazLiniiCisnien(const Obiekt& ob, const ModelSieci& m, const std::vector<Ttrasa>& trasy,
-                         const WykresTras& wzor, int naStronie, KanalKomunikatow& k);
+QImage ObrazSchowkaLiniiCisnien(const Obiekt& ob, const ModelSieci& m,
+                                const std::vector<Ttrasa>& trasy, const WykresTras& wzor,
+                                int naStronie, KanalKomunikatow& k);
 
 }  // namespace kelmor

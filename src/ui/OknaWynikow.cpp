@@ -9,12 +9,15 @@
 #include "ui/TEd.h"
 #include "ui/TFormPiezo.h"
 #include "ui/TSchemat.h"
+#include "ui/WydrukiOkien.h"
 
 namespace kelmor {
 
 void podlaczOknaWynikow(TEd& okno) {
     auto* schemat = new TSchemat(okno.edytor(), okno.pomoc(), &okno);
     auto* piezo = new TFormPiezo(okno.edytor(), okno.pomoc(), &okno);
+    dodajWydrukSchematu(*schemat, okno.edytor());
+    dodajWydrukLiniiCisnien(*piezo, okno.edytor());
     QObject::connect(okno.BuSchemat, &QPushButton::clicked, schemat,
                      [schemat] { schemat->otworz(false); });
     QObject::connect(okno.BuRozklad, &QPushButton::clicked, schemat,

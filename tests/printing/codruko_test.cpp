@@ -6,6 +6,9 @@
 
 #include "model/Komunikaty.h"
 #include "ui/OknaWydrukow.h"
+#include "ui/TFormPiezo.h"
+#include "ui/TSchemat.h"
+#include "ui/WydrukiOkien.h"
 
 namespace {
 
@@ -35,6 +38,36 @@ TEST(Codruko, PrzyciskiIOpcje) {
     EXPECT_FALSE(o.CheckLegenda);
     EXPECT_TRUE(o.CheckOporyM);
     EXPECT_FALSE(o.CheckPrzylacza);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kelmor;
+
+TEST(WydrukiOkien, PrzyciskiIKomunikatyBezZaznaczenia) {
+    RejestratorKomunikatow k;
+    Edytor e(k);
+    TSchemat s(e, nullptr);
+    dodajWydrukSchematu(s, e);
+    ASSERT_NE(s.findChild<QPushButton*>("BuDrukuj"), nullptr);
+    EXPECT_EQ(s.findChild<QPushButton*>("BuDrukuj")->text(), "Drukuj...");
+    EXPECT_EQ(s.findChild<QPushButton*>("WydrukDoSchowka")->text(), "Wydruk do schowka");
+
+    TFormPiezo f(e, nullptr);
+    dodajWydrukLiniiCisnien(f, e);
+    auto* druk = f.findChild<QPushButton*>("BuDruZaz");
+    auto* schowek = f.findChild<QPushButton*>("WydrukDoSchowka");
+    ASSERT_NE(druk, nullptr);
+    ASSERT_NE(schowek, nullptr);
+    EXPECT_EQ(druk->text(), "Drukuj zaznaczone trasy...");
+    // Nothing selected: the information, and nothing printed or copied.
+    druk->click();
+    schowek->click();
+    ASSERT_EQ(k.wpisy.size(), 2u);
+    for (const auto& w : k.wpisy)
+        EXPECT_EQ(w.tekst, "Proszę zaznaczyć na liście tras te trasy, które mają być drukowane.");
 }
 
 }  // namespace

@@ -284,15 +284,15 @@ TEST_F(Wydruki, ObrazySchowkaMajaRozmiary) {
     OpcjeSchematu o;
     o.kolor = true;
     const QImage s =
-        ObrazSchematu(ed.ob, oknoZZakresu(ed.ob.zakres), ed.ob.wyniki()->progi, o, kanal);
+        ObrazSchowkaSchematu(ed.ob, oknoZZakresu(ed.ob.zakres), ed.ob.wyniki()->progi, o, kanal);
     EXPECT_EQ(s.size(), QSize(1200, 848));
     const ModelSieci* m = modelSieci(ed.ob);
     ASSERT_NE(m, nullptr);
     WykresTras wt;
     const auto trasy = ListaTras(ed.ob, *m, wt);
     ASSERT_FALSE(trasy.empty());
-    EXPECT_EQ(ObrazLiniiCisnien(ed.ob, *m, trasy, wt, 1, kanal).size(), QSize(1200, 848));
-    EXPECT_EQ(ObrazLiniiCisnien(ed.ob, *m, trasy, wt, 4, kanal).size(), QSize(1200, 1697));
+    EXPECT_EQ(ObrazSchowkaLiniiCisnien(ed.ob, *m, trasy, wt, 1, kanal).size(), QSize(1200, 848));
+    EXPECT_EQ(ObrazSchowkaLiniiCisnien(ed.ob, *m, trasy, wt, 4, kanal).size(), QSize(1200, 1697));
 }
 
 }  // namespace
