@@ -98,6 +98,17 @@ std::string bezSpacji(std::string t) {
     return t;
 }
 
+std::vector<std::string> slowa(const std::string& l);
+
+// A table line with the lines below it down to the next table line:
+// pdftotext may break a line where small and large texts meet.
+std::string liniaTabeli(const std::vector<std::string>& ls, size_t i) {
+    std::string l = ls[i];
+    for (size_t j = i + 1; j < ls.size() && !numerLinii(ls[j]) && !slowa(ls[j]).empty(); ++j)
+        l += " " + ls[j];
+    return l;
+}
+
 // Whitespace-separated words of a line.
 std::vector<std::string> slowa(const std::string& l) {
     std::vector<std::string> w;
@@ -140,11 +151,7 @@ TEST_F(Wydruki, LiniaOdcinkaZDanymiIWynikami) {
     const auto ls = linie(t);
     for (size_t i = 0; i < ls.size(); ++i) {
         if (numerLinii(ls[i]) != o.numer) continue;
-        // pdftotext may break a table line where small and large texts meet:
-        // join it with the lines down to the next table line.
-        std::string l = ls[i];
-        for (size_t j = i + 1; j < ls.size() && !numerLinii(ls[j]) && !slowa(ls[j]).empty(); ++j)
-            l += " " + ls[j];
+        const std::string l = liniaTabeli(ls, i);
         if (l.find(wy.wezly[o.wezelPocz].nazwa) == std::string::npos) continue;
         const auto s = slowa(l);
         znaleziono = true;
@@ -184,8 +191,10 @@ TEST_F(Wydruki, NowaStronaPowtarzaNaglowekTabeli) {
     // Every segment printed exactly once over the pages.
     const Wyniki& wy = *ed.ob.wyniki();
     std::map<int, int> ile;
-    for (const auto& l : linie(t)) {
-        const auto n = numerLinii(l);
+    const auto ls = linie(t);
+    for (size_t i = 0; i < ls.size(); ++i) {
+        const auto n = numerLinii(ls[i]);
+        const std::string l = liniaTabeli(ls, i);
         if (!n) continue;
         const WynikiOdcinka* o = wy.odcinekWiersza(*n);
         if (o && l.find(wy.wezly[o->wezelPocz].nazwa) != std::string::npos &&
