@@ -9,6 +9,7 @@ int polecenieKonwertuj(const Argumenty& args);
 int polecenieEksport(const Argumenty& args);
 #ifdef KELMOR_RYSUJ
 int polecenieRysuj(const Argumenty& args);
+int polecenieDrukuj(const Argumenty& args);
 #endif
 
 const std::vector<Polecenie>& polecenia() {
@@ -21,6 +22,8 @@ const std::vector<Polecenie>& polecenia() {
         {"eksport", "obliczenia sieci i wyniki dla GDO, PROFIL albo w pliku XML", polecenieEksport},
 #ifdef KELMOR_RYSUJ
         {"rysuj", "schemat sieci i linie ciśnień jako obraz PNG, SVG lub PDF", polecenieRysuj},
+        {"drukuj", "wydruki sieci (raport, dane, zestawienie rur, schemat, linie ciśnień) do PDF",
+         polecenieDrukuj},
 #endif
     };
     return lista;

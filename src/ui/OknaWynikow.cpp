@@ -6,16 +6,20 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "ui/OknaWydrukow.h"
 #include "ui/StronaObliczen.h"
 #include "ui/TEd.h"
 #include "ui/TFormPiezo.h"
 #include "ui/TSchemat.h"
+#include "ui/WydrukiOkien.h"
 
 namespace kelmor {
 
 void podlaczOknaWynikow(TEd& okno) {
     auto* schemat = new TSchemat(okno.edytor(), okno.pomoc(), &okno);
     auto* piezo = new TFormPiezo(okno.edytor(), okno.pomoc(), &okno);
+    dodajWydrukSchematu(*schemat, okno.edytor());
+    dodajWydrukLiniiCisnien(*piezo, okno.edytor());
     const StronaObliczen& strona = okno.stronaObliczen();
     QObject::connect(strona.przyciskSchematu(), &QPushButton::clicked, schemat,
                      [schemat] { schemat->otworz(false); });
@@ -23,8 +27,11 @@ void podlaczOknaWynikow(TEd& okno) {
                      [schemat] { schemat->otworz(true); });
     QObject::connect(strona.przyciskLiniiCisnien(), &QPushButton::clicked, piezo,
                      [piezo] { piezo->exec(); });
+    podlaczWydruki(okno.edytor(), &okno, strona.przyciskDrukuDanych(),
+                   strona.przyciskDrukuWynikow(), [&okno] { okno.odswiez(); });
     for (QPushButton* b :
-         {strona.przyciskSchematu(), strona.przyciskRozkladow(), strona.przyciskLiniiCisnien()})
+         {strona.przyciskSchematu(), strona.przyciskRozkladow(), strona.przyciskLiniiCisnien(),
+          strona.przyciskDrukuDanych(), strona.przyciskDrukuWynikow()})
         b->show();
 }
 

@@ -29,6 +29,9 @@ class StronaObliczen : public StronaEdytora {
     QPushButton* przyciskSchematu() const { return BuSchemat; }
     QPushButton* przyciskRozkladow() const { return BuRozklad; }
     QPushButton* przyciskLiniiCisnien() const { return BuLiCi; }
+    // The buttons of the printouts.
+    QPushButton* przyciskDrukuDanych() const { return BuDrukDane; }
+    QPushButton* przyciskDrukuWynikow() const { return BuDruWyni; }
 
   private:
     void pokazListy();

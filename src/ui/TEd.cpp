@@ -14,6 +14,7 @@
 #include "app/OknoGlowne.h"
 #include "app/Przygotowanie.h"
 #include "ui/OProgramie.h"
+#include "ui/OknaWydrukow.h"
 #include "ui/OknaWynikow.h"
 #include "ui/Podedytory.h"
 #include "ui/Polecenia.h"

@@ -55,9 +55,9 @@ TEST_F(Wyniki, SchematCzarnoBialyPrzedObliczeniami) {
     EXPECT_EQ(s->CheckTylkoNr->text(), "Tylko numery odcinków");
     EXPECT_EQ(s->okno, oknoZZakresu(e.ob.zakres));
     EXPECT_EQ(s->obraz().size(), s->ScrollBox1->viewport()->size());
-    // No print or clipboard buttons yet.
-    EXPECT_EQ(s->findChild<QPushButton*>("BuDrukuj"), nullptr);
-    EXPECT_EQ(s->findChild<QPushButton*>("WydrukDoSchowka"), nullptr);
+    // The print and clipboard buttons.
+    EXPECT_NE(s->findChild<QPushButton*>("BuDrukuj"), nullptr);
+    EXPECT_NE(s->findChild<QPushButton*>("WydrukDoSchowka"), nullptr);
 }
 
 TEST_F(Wyniki, PowiekszanieProstokatem) {

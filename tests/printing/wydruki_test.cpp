@@ -1,0 +1,307 @@
+// The printouts written to PDF and read back as text with pdftotext.
+#include <gtest/gtest.h>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/Edytor.h"
+#include "app/PlikiBezOkna.h"
+#include "app/Przygotowanie.h"
+#include "engine/Model.h"
+#include "model/Kolumny.h"
+#include "model/Komunikaty.h"
+#include "model/Liczby.h"
+#include "model/Rekordy.h"
+#include "printing/Strony.h"
+#include "printing/Wydruki.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kelmor;
+
+struct Wydruki : ::testing::Test {
+    fs::path katalog;
+    RejestratorKomunikatow kanal;
+    Edytor ed{kanal};
+
+    void SetUp() override {
+        katalog =
+            fs::temp_directory_path() /
+            ("kelmor-druk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(katalog);
+    }
+    void TearDown() override { fs::remove_all(katalog); }
+    std::string plik(const std::string& n) const { return (katalog / n).string(); }
+
+    void wczytaj(bool licz) {
+        ASSERT_TRUE(
+            czytajDane(ed, std::string(KELMOR_EXAMPLES_DIR) + "/osiedle.gaz", RodzajPliku::Gaz));
+        ASSERT_TRUE(czytajKatalog(ed, std::string(KELMOR_EXAMPLES_DIR) + "/rury.rur"));
+        if (!licz) return;
+        przygotujObliczenia(ed);
+        ASSERT_EQ(wykonajObliczenia(ed, true), RodzajWyniku::Koniec);
+        ASSERT_NE(ed.ob.wyniki(), nullptr);
+    }
+    std::unique_ptr<QPdfWriter> pdf(const std::string& n, bool poziomo = false) {
+        auto w = std::make_unique<QPdfWriter>(QString::fromStdString(plik(n)));
+        w->setResolution(300);
+        w->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     poziomo ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        return w;
+    }
+    // Text of the PDF (or of one page), laid out as on the page.
+    std::string tekst(const std::string& n, int strona = 0) {
+        std::string opcje = "-layout";
+        if (strona) opcje += " -f " + std::to_string(strona) + " -l " + std::to_string(strona);
+        const std::string wyj = plik(n + ".txt");
+        const std::string pol = "pdftotext " + opcje + " " + plik(n) + " " + wyj;
+        EXPECT_EQ(std::system(pol.c_str()), 0) << pol;
+        std::ifstream f(wyj, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    static int strony(const std::string& t) {
+        return static_cast<int>(std::count(t.begin(), t.end(), '\f'));
+    }
+};
+
+std::vector<std::string> linie(const std::string& t) {
+    std::vector<std::string> l;
+    std::stringstream s(t);
+    for (std::string x; std::getline(s, x);) l.push_back(x);
+    return l;
+}
+
+// The segment number a table line starts with (it may touch the street).
+std::optional<int> numerLinii(const std::string& l) {
+    static const std::regex r("^ *([0-9]+)([^0-9.]|$)");
+    std::smatch m;
+    if (!std::regex_search(l, m, r)) return std::nullopt;
+    return std::stoi(m[1]);
+}
+
+std::string bezSpacji(std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    return t;
+}
+
+std::vector<std::string> slowa(const std::string& l);
+
+// A table line with the lines below it down to the next table line:
+// pdftotext may break a line where small and large texts meet.
+std::string liniaTabeli(const std::vector<std::string>& ls, size_t i) {
+    std::string l = ls[i];
+    for (size_t j = i + 1; j < ls.size() && !numerLinii(ls[j]) && !slowa(ls[j]).empty(); ++j)
+        l += " " + ls[j];
+    return l;
+}
+
+// Whitespace-separated words of a line.
+std::vector<std::string> slowa(const std::string& l) {
+    std::vector<std::string> w;
+    std::stringstream s(l);
+    for (std::string x; s >> x;) w.push_back(x);
+    return w;
+}
+
+TEST_F(Wydruki, RaportMaNaglowekParametryIZrodla) {
+    wczytaj(true);
+    auto w = pdf("r.pdf");
+    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {}));
+    w.reset();
+    const std::string t = tekst("r.pdf");
+    EXPECT_NE(t.find(ed.ob.parametry.Tytul + " / Dane i wyniki symulacji"), std::string::npos);
+    EXPECT_NE(t.find("dane z pliku:"), std::string::npos);
+    EXPECT_NE(t.find("Temperatura gazu = 10 st.C"), std::string::npos);
+    EXPECT_NE(t.find("Parametry źródeł gazu"), std::string::npos);
+    EXPECT_NE(t.find("D A N E dla odcinków,"), std::string::npos);
+    EXPECT_NE(bezSpacji(t).find("WYNIKI"), std::string::npos);
+    // The total demand equals the flow out of the one source (its segment 1).
+    const Wyniki& wy = *ed.ob.wyniki();
+    const std::regex suma("Suma poborów =([0-9.]+) nm3/h");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(t, m, suma));
+    EXPECT_NEAR(std::stod(m[1]), wy.odcinekWiersza(1)->Q, 0.01 * wy.odcinekWiersza(1)->Q);
+    // No legend unless asked for.
+    EXPECT_EQ(t.find("Objaśnienie skrótów:"), std::string::npos);
+}
+
+TEST_F(Wydruki, LiniaOdcinkaZDanymiIWynikami) {
+    wczytaj(true);
+    auto w = pdf("r.pdf");
+    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {}));
+    w.reset();
+    const Wyniki& wy = *ed.ob.wyniki();
+    const WynikiOdcinka& o = *wy.odcinekWiersza(2);
+    const std::string t = tekst("r.pdf");
+    bool znaleziono = false;
+    const auto ls = linie(t);
+    for (size_t i = 0; i < ls.size(); ++i) {
+        if (numerLinii(ls[i]) != o.numer) continue;
+        const std::string l = liniaTabeli(ls, i);
+        if (l.find(wy.wezly[o.wezelPocz].nazwa) == std::string::npos) continue;
+        const auto s = slowa(l);
+        znaleziono = true;
+        // Flow, velocities and pressures of the segment's results, the last
+        // six numbers of the line.
+        ASSERT_GE(s.size(), 6u);
+        EXPECT_NEAR(std::stod(s[s.size() - 6]), o.Q, 0.06);
+        EXPECT_NEAR(std::stod(s[s.size() - 5]), o.PredkoPocz, 0.051);
+        EXPECT_NEAR(std::stod(s[s.size() - 3]), o.PPocz, 0.0051);
+        EXPECT_NEAR(std::stod(s[s.size() - 2]), o.PKonc, 0.0051);
+        EXPECT_NEAR(std::stod(s[s.size() - 1]), o.PPocz - o.PKonc, 0.0051);
+        EXPECT_NE(l.find(wy.wezly[o.wezelKonc].nazwa), std::string::npos);
+        EXPECT_NE(l.find(o.Dn), std::string::npos);
+    }
+    EXPECT_TRUE(znaleziono) << t;
+}
+
+TEST_F(Wydruki, NowaStronaPowtarzaNaglowekTabeli) {
+    wczytaj(true);
+    // The legend, fittings and connections make the report of this network
+    // longer than one page; the table goes on on page 2.
+    auto w = pdf("r.pdf");
+    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {true, true, true}));
+    w.reset();
+    const std::string t = tekst("r.pdf");
+    ASSERT_GE(strony(t), 2);
+    EXPECT_NE(t.find("Objaśnienie skrótów:"), std::string::npos);
+    EXPECT_NE(t.find("Przyłącza węzła"), std::string::npos);
+    const auto l2 = linie(tekst("r.pdf", 2));
+    // "strona 2" first, then the table header on the lines below it.
+    std::vector<std::string> niepuste;
+    for (const auto& l : l2)
+        if (!slowa(l).empty()) niepuste.push_back(l);
+    ASSERT_GE(niepuste.size(), 3u);
+    EXPECT_NE(niepuste[0].find("strona 2"), std::string::npos);
+    EXPECT_NE(niepuste[1].find("D A N E dla odcinków,"), std::string::npos);
+    // Every segment printed exactly once over the pages.
+    const Wyniki& wy = *ed.ob.wyniki();
+    std::map<int, int> ile;
+    const auto ls = linie(t);
+    for (size_t i = 0; i < ls.size(); ++i) {
+        const auto n = numerLinii(ls[i]);
+        const std::string l = liniaTabeli(ls, i);
+        if (!n) continue;
+        const WynikiOdcinka* o = wy.odcinekWiersza(*n);
+        if (o && l.find(wy.wezly[o->wezelPocz].nazwa) != std::string::npos &&
+            l.find(wy.wezly[o->wezelKonc].nazwa) != std::string::npos)
+            ++ile[*n];
+    }
+    EXPECT_EQ(ile.size(), wy.odcinki.size());
+    for (const auto& [n, k] : ile) EXPECT_EQ(k, 1) << n;
+}
+
+TEST_F(Wydruki, PoziomoPiecdziesiatLiniiNaStronie) {
+    wczytaj(true);
+    auto pion = pdf("p.pdf");
+    ASSERT_TRUE(DrukujTabeleWynikow(*pion, ed.ob, "osiedle.gaz", {true, true, true}));
+    pion.reset();
+    auto poziom = pdf("l.pdf", true);
+    ASSERT_TRUE(DrukujTabeleWynikow(*poziom, ed.ob, "osiedle.gaz", {true, true, true}));
+    poziom.reset();
+    // Fewer lines a page: more pages.
+    EXPECT_GT(strony(tekst("l.pdf")), strony(tekst("p.pdf")));
+}
+
+TEST_F(Wydruki, ZestawienieRurSumujeDlugosciIPojemnosc) {
+    wczytaj(true);
+    auto w = pdf("z.pdf");
+    ASSERT_TRUE(DrukujZestawienieRur(*w, ed.ob));
+    w.reset();
+    const std::string t = tekst("z.pdf");
+    EXPECT_NE(t.find(ed.ob.parametry.Tytul + " / Zestawienie rur"), std::string::npos);
+    // Independent totals: lengths from the length column of the table, the
+    // volume segment by segment with its own inner diameter.
+    double dlugosc = 0, pojemnosc = 0;
+    std::set<std::string> srednice;
+    const Wyniki& wy = *ed.ob.wyniki();
+    for (int r = 1; r < ed.ob.Grid.liczbaWierszy(); ++r) {
+        const WynikiOdcinka* o = wy.odcinekWiersza(r);
+        if (!o) continue;
+        const double L = *naLiczbe(ed.ob.Grid.tekst(kol::DlugoscMetry, r));
+        dlugosc += L;
+        pojemnosc += std::numbers::pi / 4 * std::pow(o->Dwew / 1000, 2) * L;
+        srednice.insert(o->Dn);
+    }
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(t, m, std::regex("Sumaryczna długość sieci \\[m\\] += +([0-9.]+)")));
+    EXPECT_NEAR(std::stod(m[1]), dlugosc, 0.05);
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("Pojemność sieci \\[m3\\] += +([0-9.]+)")));
+    EXPECT_NEAR(std::stod(m[1]), pojemnosc, 0.005);
+    // One "Razem" per diameter symbol, and the group lengths add up.
+    double grupy = 0;
+    int razem = 0;
+    for (const auto& l : linie(t)) {
+        const auto s = slowa(l);
+        if (s.size() == 2 && s[0] == "Razem") {
+            ++razem;
+            grupy += std::stod(s[1]);
+        }
+    }
+    EXPECT_EQ(razem, static_cast<int>(srednice.size()));
+    EXPECT_NEAR(grupy, dlugosc, 0.05 * razem);
+    EXPECT_NEAR(SumujZestawienie(wy).pojemnosc, pojemnosc, 1e-9);
+}
+
+TEST_F(Wydruki, BezWynikowNieMaRaportuAniZestawienia) {
+    wczytaj(false);
+    auto w = pdf("x.pdf");
+    EXPECT_FALSE(DrukujTabeleWynikow(*w, ed.ob, "", {}));
+    EXPECT_FALSE(DrukujZestawienieRur(*w, ed.ob));
+}
+
+TEST_F(Wydruki, DaneWejscioweBezObliczenZWycofanymWierszem) {
+    wczytaj(false);
+    ed.ob.Grid.zapewnijRekord<TWycof>(kol::NumerOdcinka, 3).wycofany = 1;
+    auto w = pdf("d.pdf");
+    ASSERT_TRUE(DrukujDaneWejsciowe(*w, ed.ob, "osiedle.gaz"));
+    w.reset();
+    const std::string t = tekst("d.pdf");
+    EXPECT_NE(t.find("D A N E D O P R O G R A M U \"K E L M O R\""), std::string::npos) << t;
+    EXPECT_NE(t.find("D A N E dla źródeł"), std::string::npos);
+    EXPECT_NE(t.find("Obiekt: " + ed.ob.parametry.Tytul), std::string::npos);
+    // One mark, printed between the withdrawn row and the next one.
+    const std::string przed =
+        ed.ob.Grid.tekst(kol::WezelPocz, 3) + " - " + ed.ob.Grid.tekst(kol::WezelKonc, 3);
+    const std::string po =
+        ed.ob.Grid.tekst(kol::WezelPocz, 4) + " - " + ed.ob.Grid.tekst(kol::WezelKonc, 4);
+    const auto znak = t.find("wycofany");
+    ASSERT_NE(znak, std::string::npos);
+    EXPECT_EQ(t.find("wycofany", znak + 1), std::string::npos);
+    EXPECT_LT(t.find(przed), znak);
+    EXPECT_GT(t.find(po), znak);
+    EXPECT_EQ(t.find("W Y N I K I"), std::string::npos);
+}
+
+TEST_F(Wydruki, ObrazySchowkaMajaRozmiary) {
+    wczytaj(true);
+    OpcjeSchematu o;
+    o.kolor = true;
+    const QImage s =
+        ObrazSchowkaSchematu(ed.ob, oknoZZakresu(ed.ob.zakres), ed.ob.wyniki()->progi, o, kanal);
+    EXPECT_EQ(s.size(), QSize(1200, 848));
+    const ModelSieci* m = modelSieci(ed.ob);
+    ASSERT_NE(m, nullptr);
+    WykresTras wt;
+    const auto trasy = ListaTras(ed.ob, *m, wt);
+    ASSERT_FALSE(trasy.empty());
+    EXPECT_EQ(ObrazSchowkaLiniiCisnien(ed.ob, *m, trasy, wt, 1, kanal).size(), QSize(1200, 848));
+    EXPECT_EQ(ObrazSchowkaLiniiCisnien(ed.ob, *m, trasy, wt, 4, kanal).size(), QSize(1200, 1697));
+}
+
+}  // namespace
