@@ -16,6 +16,7 @@
 
 #include "app/EdycjaObiektu.h"
 #include "app/OknoGlowne.h"
+#include "engine/Model.h"
 #include "model/Parametry.h"
 
 namespace kelmor {
@@ -196,6 +197,8 @@ void StronaObliczen::pokaz() {
     BuRozklad->setEnabled(e_.okno.BuRozklad);
     BuLiCi->setEnabled(e_.okno.BuLiCi);
     BuDruWyni->setEnabled(e_.okno.BuDruWyni);
+    const ModelSieci* m = modelSieci(e_.ob);
+    BuDrukDane->setEnabled(m && m->RoboczyWydrukDanych);
     BuOblicz->setEnabled(e_.okno.BuOblicz);
     const QString mnoznik = q(e_.pola.Edmnoznik);
     if (Edmnoznik->text() != mnoznik) Edmnoznik->setText(mnoznik);
