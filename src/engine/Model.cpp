@@ -3,7 +3,8 @@
 namespace kelmor {
 
 TablicaOsi pustaGridOsie() {
-    TablicaOsi t{};
+    // Not "t{}": clang 14 crashes value-initialising nested arrays of strings.
+    TablicaOsi t;
     t[0] = {"Liczba", "Liczba", "Liczba", "Liczba", "Suma", "Suma"};
     t[1] = {"źródeł", "odcinków", "węzłów", "oczek", "poborów", "długości"};
     return t;
