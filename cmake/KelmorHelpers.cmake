@@ -48,12 +48,12 @@ function(kelmor_tests)
       KELMOR_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
       KELMOR_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     set_target_properties(${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # Tests of the Qt layers carry the label "gui" (CI runs them without
-    # leak detection: Qt keeps caches for the life of the process).
-    set(etykiety ${stem})
-    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/(ui|graphics|printing)$")
-      list(APPEND etykiety gui)
+    # Tests of the windows carry the label "gui" instead of their program's
+    # name (one label: a list does not survive test discovery).
+    set(etykieta ${stem})
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/ui$")
+      set(etykieta gui)
     endif()
-    gtest_discover_tests(${stem} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${etykiety}")
+    gtest_discover_tests(${stem} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${etykieta})
   endforeach()
 endfunction()
