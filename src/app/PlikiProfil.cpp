@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/Model.h"
 #include "io/Gdo.h"
 #include "io/Profil.h"
 
@@ -23,21 +22,12 @@ DialogPliku opis(bool zapis, const std::string& tytul, int filtr, const std::str
 }
 
 // Start and end pressure of every calculated row, corrected for the terrain
-// as the result columns show them: P = Cisnienie - (z0 - z) (1.23 - rho) 9.81
-// / 1000 / PrzelicznikCisnienia, z0 the elevation of the first source.
-CisnieniaOdcinkow cisnieniaOdcinkow(const Obiekt& ob, const ModelSieci& m) {
+// as the result columns show them.
+CisnieniaOdcinkow cisnieniaOdcinkow(const Obiekt& ob, const Wyniki& w) {
     CisnieniaOdcinkow wynik(static_cast<std::size_t>(ob.Grid.liczbaWierszy()));
-    const dzialka* pk = m.pierwszyKorzen();
-    const double z0 = pk && pk->WezelKonc ? pk->WezelKonc->Rzedna : 0;
-    const double f = ob.parametry.PrzelicznikCisnienia;
-    auto skorygowane = [&](const wezel* w) {
-        return w->Cisnienie - (z0 - w->Rzedna) * (1.23 - w->Gestosc) * 9.81 / 1000 / f;
-    };
-    for (const dzialka& s : m.odcinki) {
-        if (s.pseudo() || !s.WezelPocz || !s.WezelKonc) continue;
-        if (s.NumerWiersza < 1 || s.NumerWiersza >= static_cast<int>(wynik.size())) continue;
-        wynik[s.NumerWiersza] =
-            CisnieniaOdcinka{skorygowane(s.WezelPocz), skorygowane(s.WezelKonc)};
+    for (const WynikiOdcinka& o : w.odcinki) {
+        if (o.wiersz < 1 || o.wiersz >= static_cast<int>(wynik.size())) continue;
+        wynik[o.wiersz] = CisnieniaOdcinka{o.PPocz, o.PKonc};
     }
     return wynik;
 }
@@ -90,13 +80,12 @@ bool eksportujPROFIL(Edytor& ed, const std::string& sciezka) {
     ed.SciezkaEksportuPROFIL = sciezka;
     double pmin = 0, pmax = 0;
     CisnieniaOdcinkow obliczone;
-    const ModelSieci* m = modelSieci(ed.ob);
-    if (ed.ob.WynikiAktualne && m && m->SaWyniki) {
+    if (const Wyniki* w = ed.ob.wyniki()) {
         // The calculation's own numbers: the cells hold two decimals only,
         // too few for MPa or BAR.
-        pmin = m->CisnienieMinimalne;
-        pmax = m->CisnienieMaksymalne;
-        obliczone = cisnieniaOdcinkow(ed.ob, *m);
+        pmin = w->progi.CisnienieMinimalne;
+        pmax = w->progi.CisnienieMaksymalne;
+        obliczone = cisnieniaOdcinkow(ed.ob, *w);
     } else {
         zakresCisnien(ed.ob, pmin, pmax);
     }
