@@ -12,19 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "wspolne/Pliki.h"
+
 namespace kelmor::test {
 
 namespace fs = std::filesystem;
-
-inline std::string czytajPlik(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline void zapiszPlik(const fs::path& p, const std::string& s) {
-    std::ofstream f(p, std::ios::binary);
-    f << s;
-}
 
 inline std::string wCudzyslowie(const std::string& s) {
     std::string r = "'";
