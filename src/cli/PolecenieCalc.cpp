@@ -11,6 +11,7 @@
 #include "app/PlikiBezOkna.h"
 #include "app/Przygotowanie.h"
 #include "app/TabelaTekstowa.h"
+#include "cli/Obliczanie.h"
 #include "cli/Opcje.h"
 #include "model/Liczby.h"
 #include "model/Tekst.h"
@@ -42,24 +43,6 @@ void pomocCalc() {
         "Kod wyjścia: 0 - koniec obliczeń, 3 - nie uzyskano wymaganej dokładności\n"
         "obliczeń (wyniki orientacyjne), 1 - obliczenia przerwane lub niemożliwe,\n"
         "2 - błędne wywołanie albo nie można wczytać danych.\n");
-}
-
-bool ustawMetode(const std::string& tekst, Wzory& w) {
-    if (tekst == "dokladna" || tekst == "dokładna") {
-        w = {0, -1};
-        return true;
-    }
-    if (tekst == "uniwersalna") {
-        w = {1, -1};
-        return true;
-    }
-    if (tekst.rfind("wzor:", 0) == 0 || tekst.rfind("wzór:", 0) == 0) {
-        const auto n = naCalkowita(tekst.substr(tekst.find(':') + 1));
-        if (!n || *n < 1 || *n > 13) return false;
-        w = {2, *n - 1};
-        return true;
-    }
-    return false;
 }
 
 bool zapiszTekst(const std::string& sciezka, const std::string& tekst) {
@@ -120,9 +103,13 @@ int polecenieCalc(const Argumenty& args) {
         return bladUzycia(kNazwa, "nieznany format: " + format + " (tabela, csv, xml)");
     Wzory metoda;
     const bool zmienMetode = opcja("--metoda") != nullptr;
-    if (zmienMetode && !ustawMetode(*opcja("--metoda"), metoda))
-        return bladUzycia(kNazwa, "nieznana metoda: " + *opcja("--metoda") +
-                                      " (dokladna, uniwersalna, wzor:1..13)");
+    if (zmienMetode) {
+        const auto m = metodaZTekstu(*opcja("--metoda"));
+        if (!m)
+            return bladUzycia(kNazwa, "nieznana metoda: " + *opcja("--metoda") +
+                                          " (dokladna, uniwersalna, wzor:1..13)");
+        metoda = *m;
+    }
     double mnoznik = 0;
     if (const std::string* m = opcja("--mnoznik")) {
         const auto v = naLiczbe(przecinekNaKropke(*m));
@@ -168,14 +155,7 @@ int polecenieCalc(const Argumenty& args) {
         std::fprintf(stderr, "kelmor-cli calc: nie można zapisać pliku %s\n", cel.c_str());
         return kKodPrzerwano;
     }
-    switch (wynik) {
-        case RodzajWyniku::Koniec:
-            return kKodSukces;
-        case RodzajWyniku::NieDokladne:
-            return kKodNiedokladne;
-        default:
-            return kKodPrzerwano;
-    }
+    return kodWyniku(wynik);
 }
 
 }  // namespace kelmor::cli

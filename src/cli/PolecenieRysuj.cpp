@@ -10,6 +10,7 @@
 #include "app/KanalStderr.h"
 #include "app/PlikiBezOkna.h"
 #include "app/Przygotowanie.h"
+#include "cli/Obliczanie.h"
 #include "cli/Opcje.h"
 #include "engine/Model.h"
 #include "graphics/Obrazy.h"
@@ -56,24 +57,6 @@ void pomocRysuj() {
         "obliczeń (obraz z wynikami orientacyjnymi), 1 - obliczenia przerwane lub\n"
         "niemożliwe, brak współrzędnych albo błąd zapisu, 2 - błędne wywołanie\n"
         "albo nie można wczytać danych.\n");
-}
-
-bool ustawMetode(const std::string& tekst, Wzory& w) {
-    if (tekst == "dokladna" || tekst == "dokładna") {
-        w = {0, -1};
-        return true;
-    }
-    if (tekst == "uniwersalna") {
-        w = {1, -1};
-        return true;
-    }
-    if (tekst.rfind("wzor:", 0) == 0 || tekst.rfind("wzór:", 0) == 0) {
-        const auto n = naCalkowita(tekst.substr(tekst.find(':') + 1));
-        if (!n || *n < 1 || *n > 13) return false;
-        w = {2, *n - 1};
-        return true;
-    }
-    return false;
 }
 
 bool czytajOkno(const std::string& t, OknoSchematu& o) {
@@ -191,9 +174,13 @@ int polecenieRysuj(const Argumenty& wejscie) {
         return bladUzycia(kNazwa, "obraz PNG lub SVG mieści jedną trasę: podaj --trasa N");
     Wzory metoda;
     const bool zmienMetode = opcja("--metoda") != nullptr;
-    if (zmienMetode && !ustawMetode(*opcja("--metoda"), metoda))
-        return bladUzycia(kNazwa, "nieznana metoda: " + *opcja("--metoda") +
-                                      " (dokladna, uniwersalna, wzor:1..13)");
+    if (zmienMetode) {
+        const auto m = metodaZTekstu(*opcja("--metoda"));
+        if (!m)
+            return bladUzycia(kNazwa, "nieznana metoda: " + *opcja("--metoda") +
+                                          " (dokladna, uniwersalna, wzor:1..13)");
+        metoda = *m;
+    }
     const std::string dane = r.pozycyjne[0];
     const RodzajPliku rodzaj = rodzajPliku(dane);
     if (rodzaj != RodzajPliku::Gaz && rodzaj != RodzajPliku::Xml && rodzaj != RodzajPliku::Pro)

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "io/PlikiTekstowe.h"
 #include "io/ZapisAtomowy.h"
 #include "model/Liczby.h"
 #include "model/Tekst.h"
@@ -1001,24 +1002,12 @@ bool tekstPlikuDanych(const Obiekt& ob, KanalKomunikatow& k, std::string& bajty)
         linia(t);
     }
 
-    WynikKonwersji kod = naCp1250(o);
-    if (!kod.blad.empty()) {
-        k.informacja(kod.blad);
-        return false;
-    }
-    bajty = std::move(kod.tekst);
-    return sukces;
+    return kodujCp1250(k, o, bajty) && sukces;
 }
 
 bool ZapiszPlikDanych(const Obiekt& ob, KanalKomunikatow& k, const std::string& sciezka) {
     std::string bajty;
-    if (!tekstPlikuDanych(ob, k, bajty)) return false;
-    std::string blad;
-    if (!zapiszAtomowo(sciezka, bajty, &blad)) {
-        k.bladWeWy(blad);
-        return false;
-    }
-    return true;
+    return tekstPlikuDanych(ob, k, bajty) && zapiszPlikWymiany(k, sciezka, bajty);
 }
 
 }  // namespace kelmor
