@@ -75,11 +75,6 @@ bool zapiszXml(Edytor& ed, const std::string& sciezka) {
     return ok;
 }
 
-void wypisz(const std::string& linia) {
-    if (linia.empty()) return;
-    std::fprintf(stderr, "%s\n", KanalStderr::jednaLinia(linia).c_str());
-}
-
 }  // namespace
 
 int polecenieCalc(const Argumenty& args) {
@@ -90,10 +85,8 @@ int polecenieCalc(const Argumenty& args) {
         return kKodSukces;
     }
     if (!r.blad.empty()) return bladUzycia(kNazwa, r.blad);
-    if (r.pozycyjne.empty())
-        return bladUzycia(kNazwa, "brak pliku danych (zob. kelmor-cli calc --help)");
-    if (r.pozycyjne.size() > 1) return bladUzycia(kNazwa, "nadmiarowy argument: " + r.pozycyjne[1]);
-
+    OpcjeObliczenCli oo;
+    if (const int kod = sprawdzOpcjeObliczen(kNazwa, r, oo)) return kod;
     auto opcja = [&r](const char* n) -> const std::string* {
         const auto it = r.opcje.find(n);
         return it == r.opcje.end() ? nullptr : &it->second;
@@ -101,43 +94,11 @@ int polecenieCalc(const Argumenty& args) {
     const std::string format = opcja("--format") ? *opcja("--format") : "tabela";
     if (format != "tabela" && format != "csv" && format != "xml")
         return bladUzycia(kNazwa, "nieznany format: " + format + " (tabela, csv, xml)");
-    Wzory metoda;
-    const bool zmienMetode = opcja("--metoda") != nullptr;
-    if (zmienMetode) {
-        const auto m = metodaZTekstu(*opcja("--metoda"));
-        if (!m)
-            return bladUzycia(kNazwa, "nieznana metoda: " + *opcja("--metoda") +
-                                          " (dokladna, uniwersalna, wzor:1..13)");
-        metoda = *m;
-    }
-    double mnoznik = 0;
-    if (const std::string* m = opcja("--mnoznik")) {
-        const auto v = naLiczbe(przecinekNaKropke(*m));
-        if (!v) return bladUzycia(kNazwa, "błędna wartość mnożnika: " + *m);
-        mnoznik = *v;
-    }
-    const std::string dane = r.pozycyjne[0];
-    const RodzajPliku rodzaj = rodzajPliku(dane);
-    if (rodzaj != RodzajPliku::Gaz && rodzaj != RodzajPliku::Xml && rodzaj != RodzajPliku::Pro)
-        return bladUzycia(
-            kNazwa, "nieznany rodzaj pliku danych: " + dane + " (*.gaz, *.gas, *.xml, *.pro)");
-    if (!plikIstnieje(dane)) return bladUzycia(kNazwa, "nie ma pliku " + dane);
-    const std::string* katalog = opcja("--katalog");
-    if (katalog && !plikIstnieje(*katalog)) return bladUzycia(kNazwa, "nie ma pliku " + *katalog);
 
     KanalStderr kanal;
     Edytor ed(kanal);
-    if (!czytajDane(ed, dane, rodzaj))
-        return bladUzycia(kNazwa, "nie można wczytać danych z pliku " + dane);
-    // After the data: the catalogue asked for wins over one held in XML data.
-    if (katalog && !czytajKatalog(ed, *katalog))
-        return bladUzycia(kNazwa, "nie można wczytać katalogu rur " + *katalog);
-    if (zmienMetode) ed.ob.parametry.wzory = metoda;
-    if (opcja("--mnoznik")) ed.ob.parametry.mnoznik = mnoznik;
-    ustawOpisMetody(ed);
-
-    przygotujObliczenia(ed);
-    const RodzajWyniku wynik = wykonajObliczenia(ed, false);
+    const std::optional<RodzajWyniku> wynik = wczytajIPolicz(kNazwa, oo, ed);
+    if (!wynik) return kKodBladWejscia;
 
     const std::string* wyjscie = opcja("--wyjscie");
     const std::string cel = wyjscie ? *wyjscie : std::string();
@@ -147,15 +108,12 @@ int polecenieCalc(const Argumenty& args) {
     else
         zapisane = zapiszTekst(cel, format == "csv" ? tabelaCsv(ed.ob) : tabelaTekstowa(ed.ob));
 
-    for (const auto& l : ed.ob.ListBoxAnalizaDanych) wypisz(l);
-    for (const auto& l : ed.ob.ListBoxWyni) wypisz(l);
-    wypisz(ed.ob.LaRaport1);
-    wypisz(ed.ob.LaRaport2);
+    wypiszRaport(ed.ob);
     if (!zapisane) {
         std::fprintf(stderr, "kelmor-cli calc: nie można zapisać pliku %s\n", cel.c_str());
         return kKodPrzerwano;
     }
-    return kodWyniku(wynik);
+    return kodWyniku(*wynik);
 }
 
 }  // namespace kelmor::cli

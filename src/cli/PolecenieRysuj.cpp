@@ -172,32 +172,12 @@ int polecenieRysuj(const Argumenty& wejscie) {
     }
     if (trasy && !numerTrasy && formatZNazwy(*trasy) != FormatObrazu::Pdf)
         return bladUzycia(kNazwa, "obraz PNG lub SVG mieści jedną trasę: podaj --trasa N");
-    Wzory metoda;
-    const bool zmienMetode = opcja("--metoda") != nullptr;
-    if (zmienMetode) {
-        const auto m = metodaZTekstu(*opcja("--metoda"));
-        if (!m)
-            return bladUzycia(kNazwa, "nieznana metoda: " + *opcja("--metoda") +
-                                          " (dokladna, uniwersalna, wzor:1..13)");
-        metoda = *m;
-    }
-    const std::string dane = r.pozycyjne[0];
-    const RodzajPliku rodzaj = rodzajPliku(dane);
-    if (rodzaj != RodzajPliku::Gaz && rodzaj != RodzajPliku::Xml && rodzaj != RodzajPliku::Pro)
-        return bladUzycia(
-            kNazwa, "nieznany rodzaj pliku danych: " + dane + " (*.gaz, *.gas, *.xml, *.pro)");
-    if (!plikIstnieje(dane)) return bladUzycia(kNazwa, "nie ma pliku " + dane);
-    const std::string* katalog = opcja("--katalog");
-    if (katalog && !plikIstnieje(*katalog)) return bladUzycia(kNazwa, "nie ma pliku " + *katalog);
+    OpcjeObliczenCli oo;
+    if (const int kod = sprawdzOpcjeObliczen(kNazwa, r, oo)) return kod;
 
     KanalStderr kanal;
     Edytor ed(kanal);
-    if (!czytajDane(ed, dane, rodzaj))
-        return bladUzycia(kNazwa, "nie można wczytać danych z pliku " + dane);
-    if (katalog && !czytajKatalog(ed, *katalog))
-        return bladUzycia(kNazwa, "nie można wczytać katalogu rur " + *katalog);
-    if (zmienMetode) ed.ob.parametry.wzory = metoda;
-    ustawOpisMetody(ed);
+    if (!wczytajDoObliczen(kNazwa, oo, ed)) return kKodBladWejscia;
 
     przygotujObliczenia(ed);
     int kod = kKodSukces;

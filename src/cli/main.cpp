@@ -14,7 +14,7 @@ void pomoc() {
         "Użycie: kelmor-cli POLECENIE [OPCJE...]\n"
         "        kelmor-cli --help | --version\n\n"
         "Polecenia:\n",
-        kWersjaProgramu);
+        kelmor::kWersjaProgramu);
     for (const auto& p : kelmor::cli::polecenia()) std::printf("  %-10s %s\n", p.nazwa, p.opis);
     std::printf("\nPomoc do polecenia: kelmor-cli POLECENIE --help\n");
 }
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (pierwszy == "--version" || pierwszy == "-V") {
-        std::printf("KELMOR %s\n", kWersjaProgramu);
+        std::printf("KELMOR %s\n", kelmor::kWersjaProgramu);
         return 0;
     }
     for (const auto& p : kelmor::cli::polecenia()) {
