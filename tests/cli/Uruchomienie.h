@@ -58,8 +58,8 @@ struct FolderTestu : ::testing::Test {
         Wynik w;
         const int s = std::system(polecenie.c_str());
         w.kod = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-        w.wyjscie = czytajPlik(out);
-        w.bledy = czytajPlik(err);
+        w.wyjscie = czytajBajty(out);
+        w.bledy = czytajBajty(err);
         fs::remove(out);
         fs::remove(err);
         return w;
