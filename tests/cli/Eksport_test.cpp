@@ -16,6 +16,7 @@ namespace {
 
 using test::FolderTestu;
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace fs = std::filesystem;
 
 const fs::path kPrzyklady = KELMOR_EXAMPLES_DIR;
@@ -116,8 +117,8 @@ TEST_F(EksportTest, ResultsXmlIsTheFileCalcWrites) {
 }
 
 TEST_F(EksportTest, ExitCodesFollowTheCalculation) {
-    // Not accurate (3): two sources of different pressure joined without
-    // demand; the approximate results are still written.
+    // Finished (0): two sources of different pressure joined without demand
+    // balance (the loop through them carries the flow between the stations).
     Obiekt dwa;
     test::dodajZrodlo(dwa, "S1", "2.5");
     test::dodajZrodlo(dwa, "S2", "2.0");
@@ -126,8 +127,8 @@ TEST_F(EksportTest, ExitCodesFollowTheCalculation) {
     test::dodajRure(dwa, "50", "60.3", "3.6");
     zapiszXml(dwa, sciezka("dwa.xml"));
     auto w = uruchom({"eksport", sciezka("dwa.xml"), "--gdo", sciezka("dwa.txt")});
-    EXPECT_EQ(w.kod, 3) << w.bledy;
-    EXPECT_THAT(w.bledy, HasSubstr("Nie uzyskano wymaganej dokładności obliczeń.\n"));
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_THAT(w.bledy, Not(HasSubstr("Nie uzyskano wymaganej dokładności obliczeń.")));
     EXPECT_EQ(pola(test::czytajBajty(sciezka("dwa.txt")), '\t').size(), 3u);
 
     // Not possible (1): no source. Nothing is written, an old file stays.
