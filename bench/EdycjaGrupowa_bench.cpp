@@ -12,13 +12,6 @@ namespace {
 
 using namespace kelmor;
 
-class CichyKanal : public KanalKomunikatow {
-  public:
-    void informacja(const std::string&) override {}
-    bool pytanie(const std::string&) override { return true; }
-    void bladWeWy(const std::string&) override {}
-};
-
 constexpr int kOdcinki = 9999;
 
 void przygotuj(Edytor& e) {
@@ -35,7 +28,7 @@ enum Wariant { Wszystkie, Zakres, Pojedyncze };
 // Diameter, roughness and withdrawal changed in every row. The rows are
 // chosen as "Wszystkie", as the range "1-9999", or as 9999 single numbers.
 void BM_EdycjaGrupowa(benchmark::State& st) {
-    CichyKanal k;
+    KanalCichy k;
     Edytor e(k);
     przygotuj(e);
     EdycjaGrupowa g;
@@ -71,7 +64,7 @@ BENCHMARK(BM_EdycjaGrupowa)
 
 // Every segment deleted (the document is rebuilt outside the timed part).
 void BM_EdycjaGrupowaUsun(benchmark::State& st) {
-    CichyKanal k;
+    KanalCichy k;
     Edytor wzor(k);
     przygotuj(wzor);
     EdycjaGrupowa g;

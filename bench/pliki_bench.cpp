@@ -14,13 +14,6 @@ namespace {
 
 using namespace kelmor;
 
-class CichyKanal : public KanalKomunikatow {
-  public:
-    void informacja(const std::string&) override {}
-    bool pytanie(const std::string&) override { return true; }
-    void bladWeWy(const std::string&) override {}
-};
-
 double szczytPamieciMB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -38,7 +31,7 @@ void siec(Obiekt& ob, int odcinki, KanalKomunikatow& k) {
 }
 
 std::string bajtyGaz(int odcinki) {
-    CichyKanal k;
+    KanalCichy k;
     Obiekt ob;
     siec(ob, odcinki, k);
     std::string b;
@@ -47,7 +40,7 @@ std::string bajtyGaz(int odcinki) {
 }
 
 std::string bajtyXML(int odcinki) {
-    CichyKanal k;
+    KanalCichy k;
     Obiekt ob;
     siec(ob, odcinki, k);
     return daneXMLNaBajty(ob).tekst;
@@ -55,7 +48,7 @@ std::string bajtyXML(int odcinki) {
 
 void BM_OdczytGaz(benchmark::State& st) {
     const std::string b = bajtyGaz(static_cast<int>(st.range(0)));
-    CichyKanal k;
+    KanalCichy k;
     for (auto _ : st) {
         Obiekt ob;
         benchmark::DoNotOptimize(czytajDaneZTekstu(ob, k, b));
@@ -66,7 +59,7 @@ void BM_OdczytGaz(benchmark::State& st) {
 
 void BM_OdczytXML(benchmark::State& st) {
     const std::string b = bajtyXML(static_cast<int>(st.range(0)));
-    CichyKanal k;
+    KanalCichy k;
     for (auto _ : st) {
         Obiekt ob;
         bool konczyc = false;
@@ -77,7 +70,7 @@ void BM_OdczytXML(benchmark::State& st) {
 }
 
 void BM_ZapisGaz(benchmark::State& st) {
-    CichyKanal k;
+    KanalCichy k;
     Obiekt ob;
     siec(ob, static_cast<int>(st.range(0)), k);
     for (auto _ : st) {
@@ -87,7 +80,7 @@ void BM_ZapisGaz(benchmark::State& st) {
 }
 
 void BM_ZapisXML(benchmark::State& st) {
-    CichyKanal k;
+    KanalCichy k;
     Obiekt ob;
     siec(ob, static_cast<int>(st.range(0)), k);
     for (auto _ : st) benchmark::DoNotOptimize(daneXMLNaBajty(ob));

@@ -16,12 +16,6 @@
 namespace kelmor {
 namespace {
 
-struct CichyKanal : KanalKomunikatow {
-    void informacja(const std::string&) override {}
-    bool pytanie(const std::string&) override { return true; }
-    void bladWeWy(const std::string&) override {}
-};
-
 OknoSchematu zakres(const Obiekt& ob) {
     OknoSchematu o{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
     auto dodaj = [&o](const std::string& x, const std::string& y) {
@@ -41,7 +35,7 @@ OknoSchematu zakres(const Obiekt& ob) {
 
 // range(0): segments; range(1): 0 black and white, 1 pressure classes.
 void BM_RysujSchemat(benchmark::State& st) {
-    CichyKanal k;
+    KanalCichy k;
     Obiekt ob;
     test::ParametryGeneratora p;
     p.odcinki = static_cast<int>(st.range(0));

@@ -37,13 +37,6 @@ namespace {
 
 using namespace kelmor;
 
-class CichyKanal : public KanalKomunikatow {
-  public:
-    void informacja(const std::string&) override {}
-    bool pytanie(const std::string&) override { return true; }
-    void bladWeWy(const std::string&) override {}
-};
-
 double szczytPamieciMB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -116,7 +109,7 @@ double czasCPU() {
 }
 
 int licz(const std::string& plik, bool uniwersalna) {
-    CichyKanal k;
+    KanalCichy k;
     Edytor ed(k);
     const auto t0 = czasCPU();
     if (!czytajDane(ed, plik, RodzajPliku::Gaz)) return 2;
@@ -138,7 +131,7 @@ int licz(const std::string& plik, bool uniwersalna) {
 }
 
 int generujDoPliku(int odcinki, int oczka, const std::string& plik) {
-    CichyKanal k;
+    KanalCichy k;
     Edytor ed(k);
     generuj(ed.ob, odcinki, oczka);
     return zapiszDane(ed, plik, RodzajPliku::Gaz) ? 0 : 2;

@@ -15,13 +15,6 @@ namespace {
 
 using namespace kelmor;
 
-class CichyKanal : public KanalKomunikatow {
-  public:
-    void informacja(const std::string&) override {}
-    bool pytanie(const std::string&) override { return true; }
-    void bladWeWy(const std::string&) override {}
-};
-
 double szczytPamieciMB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -41,7 +34,7 @@ void przygotujDane(Obiekt& ob, int odcinki, int oczka, KanalKomunikatow& k) {
 
 // Analysis only.
 void BM_Analiza(benchmark::State& st) {
-    CichyKanal k;
+    KanalCichy k;
     Obiekt ob;
     przygotujDane(ob, static_cast<int>(st.range(0)), static_cast<int>(st.range(1)), k);
     for (auto _ : st) {
@@ -65,7 +58,7 @@ void kopiujDane(const Obiekt& wzor, Obiekt& ob) {
 // Analysis plus calculation from the same tables (diameters "0" are reset
 // before every run so that the selection runs each time).
 void BM_AnalizaIObliczenia(benchmark::State& st) {
-    CichyKanal k;
+    KanalCichy k;
     Obiekt wzor;
     przygotujDane(wzor, static_cast<int>(st.range(0)), static_cast<int>(st.range(1)), k);
     int przebiegi = 0;
@@ -90,7 +83,7 @@ void BM_AnalizaIObliczenia(benchmark::State& st) {
 // row order: the directions are repaired on the table before the first build
 // (`budowy` counts the builds, `odwrocenia` the list lines).
 void BM_AnalizaZNaprawa(benchmark::State& st) {
-    CichyKanal k;
+    KanalCichy k;
     Obiekt wzor;
     test::ParametryGeneratora p;
     p.odcinki = static_cast<int>(st.range(0));

@@ -14,7 +14,7 @@ using namespace kelmor;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t n) {
     const std::string_view bajty(reinterpret_cast<const char*>(dane), n);
     Obiekt ob;
-    RejestratorKomunikatow k;
+    KanalCichy k;
     if (!czytajDaneZTekstu(ob, k, bajty)) return 0;
     walidujTabele(ob, ob.ZrodlaGrid, k);
     walidujTabele(ob, ob.Grid, k);

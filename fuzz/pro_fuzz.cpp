@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const std::string_view wejscie(reinterpret_cast<const char*>(dane), rozmiar);
     Obiekt ob;
     ob.ZrodlaGrid.ustawTekst(1, 1, "S1");
-    RejestratorKomunikatow k;
+    KanalCichy k;
     CzytajPROFILZBajtow(ob, wejscie, true, k);
     CzytajPROFILZBajtow(ob, wejscie, false, k);
     double pmin = 0, pmax = 0;

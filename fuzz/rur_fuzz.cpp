@@ -12,7 +12,7 @@ using namespace kelmor;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t n) {
     const std::string_view bajty(reinterpret_cast<const char*>(dane), n);
     Obiekt ob;
-    RejestratorKomunikatow k;
+    KanalCichy k;
     if (!czytajKatalogZTekstu(ob, k, bajty)) return 0;
     walidujTabele(ob, ob.RurGrid, k);
     if (ob.bladRur) return 0;

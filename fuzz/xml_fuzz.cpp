@@ -14,7 +14,7 @@ using namespace kelmor;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const std::string_view wejscie(reinterpret_cast<const char*>(dane), rozmiar);
     Obiekt ob;
-    RejestratorKomunikatow k;
+    KanalCichy k;
     bool konczyc = false;
     if (!CzytajDaneXMLZBajtow(ob, wejscie, k, konczyc)) return 0;
     (void)wynikiXMLNaBajty(ob);

@@ -11,16 +11,15 @@
 
 #include "model/Komunikaty.h"
 #include "model/Obiekt.h"
+#include "model/Wersja.h"
 
 namespace kelmor {
-
-constexpr const char* kWersjaProgramu = "5.2";
 
 // Tab sheets of the main window, in page order.
 enum class Zakladka { Ogolne = 0, KatRur, Cisn, TOS, Trasa, Obliczenia, Wzory };
 
 struct StanOkna {
-    std::string tytul = "KELMOR 5.2";
+    std::string tytul = std::string("KELMOR ") + kWersjaProgramu;
     Zakladka aktywna = Zakladka::Ogolne;
     // Menus shown only on the network table tab.
     bool menuNarzedzia = false, menuEdycja = false, menuSzukaj = false, menuOpcje = false;
@@ -127,7 +126,7 @@ class Edytor {
         if (okno.TrybPrzewodnika) otworzPomoc(temat);
     }
 
-    // Caption after a file: "KELMOR 5.2 " + path.
+    // Caption after a file: "KELMOR <version> " + path.
     void ustawTytulPliku(const std::string& sciezka) {
         okno.tytul = std::string("KELMOR ") + kWersjaProgramu + " " + sciezka;
     }

@@ -63,7 +63,7 @@ void domyslneDane(Edytor& e) {
     e.wyczyscWyniki();
     // As if a file holding the defaults had been read: nothing unsaved.
     ob.oznaczOdczytDanych();
-    ob.WezlyZmienione = false;
+    ob.oznaczWezlyOdswiezone();
 }
 
 bool katalogZWierszaPolecen(Edytor& e, const std::string& sciezka) {

@@ -73,7 +73,6 @@ const OpisSiatkiKolan& opisSiatki(SiatkaKolan s) {
 
 EdycjaOporow::EdycjaOporow(Edytor& e) : e_(e), wiersz_(e.siec.wiersz) {
     Obiekt& ob = e_.ob;
-    const bool pa = ob.PotrzebnaAnaliza, dz = ob.DaneZmienione, wa = ob.WynikiAktualne;
     tytul_ = tytulPodedytora(e_, Podedytor::OporyMiejscowe);
     lista_ = ob.Grid.rekordTypu<ListaOporow>(kol::IleOpo, wiersz_);
     if (!lista_) {
@@ -102,9 +101,6 @@ EdycjaOporow::EdycjaOporow(Edytor& e) : e_(e), wiersz_(e.siec.wiersz) {
     }
     const int j = std::clamp(ob.parametry.jednostkaP, 0, 4);
     jednostka_ = kNazwyJednostek[j];
-    ob.PotrzebnaAnaliza = pa;
-    ob.DaneZmienione = dz;
-    ob.WynikiAktualne = wa;
 }
 
 std::string EdycjaOporow::tekst(const std::string& pole) const {
@@ -251,7 +247,6 @@ bool EdycjaOporow::panelPodswietlony(const std::string& panel) const {
 void EdycjaOporow::zamknij() {
     if (!lista_) return;
     Obiekt& ob = e_.ob;
-    const bool pa = ob.PotrzebnaAnaliza, dz = ob.DaneZmienione, wa = ob.WynikiAktualne;
     const int N = lista_->liczbaSztuk();
     const double P = lista_->wpisy[kWpisKompresora].Par1;
     if (N == 0 && P == 0) ob.Grid.ustawRekord(kol::IleOpo, wiersz_, nullptr);
@@ -260,9 +255,6 @@ void EdycjaOporow::zamknij() {
         P == 0 ? formatCalkowity(N) + " szt" : formatOgolny(P, 8) + " " + jednostka_);
     lista_ = nullptr;
     e_.okno.fokus = "Grid";
-    ob.PotrzebnaAnaliza = pa;
-    ob.DaneZmienione = dz;
-    ob.WynikiAktualne = wa;
 }
 
 }  // namespace kelmor

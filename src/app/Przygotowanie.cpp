@@ -18,10 +18,7 @@ namespace {
 // Integer coordinate of a cell; an empty cell or "-" is 0, a cell that is
 // not an integer does not count.
 std::optional<int> wspolrzedna(const Tabela& t, int kol, int wiersz) {
-    const std::string s = przytnij(t.tekst(kol, wiersz));
-    if (s.empty() || s == "-") return 0;
-    if (auto v = naCalkowita(s)) return *v;
-    return std::nullopt;
+    return naCalkowitaLubZero(t.tekst(kol, wiersz), {.kreskaToZero = true});
 }
 
 struct Zbieracz {
@@ -75,7 +72,7 @@ bool przygotujObliczenia(Edytor& ed, const PanelTrwa& panel) {
     if (analiza) zakresWspolrzednych(ed);
     if (ob.WezlyZmienione) {
         odswiezRekordyPoczatkowe(ob, false);
-        ob.WezlyZmienione = false;
+        ob.oznaczWezlyOdswiezone();
     }
     if (analiza) {
         if (panel) panel(true, "Trwa wstępna analiza danych. Proszę czekać.");

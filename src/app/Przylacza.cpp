@@ -251,7 +251,7 @@ bool EdycjaPrzylaczy::wstaw(OdpowiedzWstaw odp) {
     if (poziomy_.empty()) return true;
     if (odp == OdpowiedzWstaw::Anuluj) return false;
     // The faulty cells were reported when the question was prepared.
-    RejestratorKomunikatow cicho;
+    KanalCichy cicho;
     double s = 0;
     std::vector<TPrzylacze> lista = budujListe(s, cicho);
     const int numer = poziom().numer;

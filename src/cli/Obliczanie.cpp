@@ -48,19 +48,24 @@ int sprawdzOpcjeObliczen(const char* polecenie, const RozbiorArgumentow& r, Opcj
     return kKodSukces;
 }
 
-std::optional<RodzajWyniku> wczytajIPolicz(const char* polecenie, const OpcjeObliczenCli& o,
-                                           Edytor& ed) {
+bool wczytajDoObliczen(const char* polecenie, const OpcjeObliczenCli& o, Edytor& ed) {
     if (!czytajDane(ed, o.dane, o.rodzaj)) {
         bladUzycia(polecenie, "nie można wczytać danych z pliku " + o.dane);
-        return std::nullopt;
+        return false;
     }
     if (o.katalog && !czytajKatalog(ed, *o.katalog)) {
         bladUzycia(polecenie, "nie można wczytać katalogu rur " + *o.katalog);
-        return std::nullopt;
+        return false;
     }
     if (o.metoda) ed.ob.parametry.wzory = *o.metoda;
     if (o.mnoznik) ed.ob.parametry.mnoznik = *o.mnoznik;
     ustawOpisMetody(ed);
+    return true;
+}
+
+std::optional<RodzajWyniku> wczytajIPolicz(const char* polecenie, const OpcjeObliczenCli& o,
+                                           Edytor& ed) {
+    if (!wczytajDoObliczen(polecenie, o, ed)) return std::nullopt;
     przygotujObliczenia(ed);
     return wykonajObliczenia(ed, false);
 }

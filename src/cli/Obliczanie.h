@@ -31,9 +31,12 @@ std::optional<Wzory> metodaZTekstu(const std::string& tekst);
 int sprawdzOpcjeObliczen(const char* polecenie, const RozbiorArgumentow& r, OpcjeObliczenCli& o);
 
 // Reads the data and the catalogue (the catalogue asked for wins over one
-// held in XML data), sets the method and the multiplier, runs the
-// preparation and the calculation. Nothing when the data or the catalogue
-// cannot be read (the usage error line is written).
+// held in XML data), sets the method and the multiplier. False when the data
+// or the catalogue cannot be read (the usage error line is written).
+bool wczytajDoObliczen(const char* polecenie, const OpcjeObliczenCli& o, Edytor& ed);
+
+// wczytajDoObliczen, then the preparation and the calculation. Nothing when
+// the files cannot be read.
 std::optional<RodzajWyniku> wczytajIPolicz(const char* polecenie, const OpcjeObliczenCli& o,
                                            Edytor& ed);
 

@@ -11,6 +11,7 @@
 #include "app/PlikiBezOkna.h"
 #include "app/Przygotowanie.h"
 #include "app/TabelaTekstowa.h"
+#include "cli/Obliczanie.h"
 #include "cli/Opcje.h"
 #include "model/Liczby.h"
 #include "model/Tekst.h"
@@ -44,24 +45,6 @@ void pomocCalc() {
         "2 - błędne wywołanie albo nie można wczytać danych.\n");
 }
 
-bool ustawMetode(const std::string& tekst, Wzory& w) {
-    if (tekst == "dokladna" || tekst == "dokładna") {
-        w = {0, -1};
-        return true;
-    }
-    if (tekst == "uniwersalna") {
-        w = {1, -1};
-        return true;
-    }
-    if (tekst.rfind("wzor:", 0) == 0 || tekst.rfind("wzór:", 0) == 0) {
-        const auto n = naCalkowita(tekst.substr(tekst.find(':') + 1));
-        if (!n || *n < 1 || *n > 13) return false;
-        w = {2, *n - 1};
-        return true;
-    }
-    return false;
-}
-
 bool zapiszTekst(const std::string& sciezka, const std::string& tekst) {
     if (sciezka.empty()) {
         std::fwrite(tekst.data(), 1, tekst.size(), stdout);
@@ -92,11 +75,6 @@ bool zapiszXml(Edytor& ed, const std::string& sciezka) {
     return ok;
 }
 
-void wypisz(const std::string& linia) {
-    if (linia.empty()) return;
-    std::fprintf(stderr, "%s\n", KanalStderr::jednaLinia(linia).c_str());
-}
-
 }  // namespace
 
 int polecenieCalc(const Argumenty& args) {
@@ -107,10 +85,8 @@ int polecenieCalc(const Argumenty& args) {
         return kKodSukces;
     }
     if (!r.blad.empty()) return bladUzycia(kNazwa, r.blad);
-    if (r.pozycyjne.empty())
-        return bladUzycia(kNazwa, "brak pliku danych (zob. kelmor-cli calc --help)");
-    if (r.pozycyjne.size() > 1) return bladUzycia(kNazwa, "nadmiarowy argument: " + r.pozycyjne[1]);
-
+    OpcjeObliczenCli oo;
+    if (const int kod = sprawdzOpcjeObliczen(kNazwa, r, oo)) return kod;
     auto opcja = [&r](const char* n) -> const std::string* {
         const auto it = r.opcje.find(n);
         return it == r.opcje.end() ? nullptr : &it->second;
@@ -118,39 +94,11 @@ int polecenieCalc(const Argumenty& args) {
     const std::string format = opcja("--format") ? *opcja("--format") : "tabela";
     if (format != "tabela" && format != "csv" && format != "xml")
         return bladUzycia(kNazwa, "nieznany format: " + format + " (tabela, csv, xml)");
-    Wzory metoda;
-    const bool zmienMetode = opcja("--metoda") != nullptr;
-    if (zmienMetode && !ustawMetode(*opcja("--metoda"), metoda))
-        return bladUzycia(kNazwa, "nieznana metoda: " + *opcja("--metoda") +
-                                      " (dokladna, uniwersalna, wzor:1..13)");
-    double mnoznik = 0;
-    if (const std::string* m = opcja("--mnoznik")) {
-        const auto v = naLiczbe(przecinekNaKropke(*m));
-        if (!v) return bladUzycia(kNazwa, "błędna wartość mnożnika: " + *m);
-        mnoznik = *v;
-    }
-    const std::string dane = r.pozycyjne[0];
-    const RodzajPliku rodzaj = rodzajPliku(dane);
-    if (rodzaj != RodzajPliku::Gaz && rodzaj != RodzajPliku::Xml && rodzaj != RodzajPliku::Pro)
-        return bladUzycia(
-            kNazwa, "nieznany rodzaj pliku danych: " + dane + " (*.gaz, *.gas, *.xml, *.pro)");
-    if (!plikIstnieje(dane)) return bladUzycia(kNazwa, "nie ma pliku " + dane);
-    const std::string* katalog = opcja("--katalog");
-    if (katalog && !plikIstnieje(*katalog)) return bladUzycia(kNazwa, "nie ma pliku " + *katalog);
 
     KanalStderr kanal;
     Edytor ed(kanal);
-    if (!czytajDane(ed, dane, rodzaj))
-        return bladUzycia(kNazwa, "nie można wczytać danych z pliku " + dane);
-    // After the data: the catalogue asked for wins over one held in XML data.
-    if (katalog && !czytajKatalog(ed, *katalog))
-        return bladUzycia(kNazwa, "nie można wczytać katalogu rur " + *katalog);
-    if (zmienMetode) ed.ob.parametry.wzory = metoda;
-    if (opcja("--mnoznik")) ed.ob.parametry.mnoznik = mnoznik;
-    ustawOpisMetody(ed);
-
-    przygotujObliczenia(ed);
-    const RodzajWyniku wynik = wykonajObliczenia(ed, false);
+    const std::optional<RodzajWyniku> wynik = wczytajIPolicz(kNazwa, oo, ed);
+    if (!wynik) return kKodBladWejscia;
 
     const std::string* wyjscie = opcja("--wyjscie");
     const std::string cel = wyjscie ? *wyjscie : std::string();
@@ -160,22 +108,12 @@ int polecenieCalc(const Argumenty& args) {
     else
         zapisane = zapiszTekst(cel, format == "csv" ? tabelaCsv(ed.ob) : tabelaTekstowa(ed.ob));
 
-    for (const auto& l : ed.ob.ListBoxAnalizaDanych) wypisz(l);
-    for (const auto& l : ed.ob.ListBoxWyni) wypisz(l);
-    wypisz(ed.ob.LaRaport1);
-    wypisz(ed.ob.LaRaport2);
+    wypiszRaport(ed.ob);
     if (!zapisane) {
         std::fprintf(stderr, "kelmor-cli calc: nie można zapisać pliku %s\n", cel.c_str());
         return kKodPrzerwano;
     }
-    switch (wynik) {
-        case RodzajWyniku::Koniec:
-            return kKodSukces;
-        case RodzajWyniku::NieDokladne:
-            return kKodNiedokladne;
-        default:
-            return kKodPrzerwano;
-    }
+    return kodWyniku(*wynik);
 }
 
 }  // namespace kelmor::cli

@@ -10,6 +10,7 @@
 #include "app/KanalStderr.h"
 #include "app/PlikiBezOkna.h"
 #include "app/Przygotowanie.h"
+#include "cli/Obliczanie.h"
 #include "cli/Opcje.h"
 #include "engine/Model.h"
 #include "graphics/Obrazy.h"
@@ -56,24 +57,6 @@ void pomocRysuj() {
         "obliczeń (obraz z wynikami orientacyjnymi), 1 - obliczenia przerwane lub\n"
         "niemożliwe, brak współrzędnych albo błąd zapisu, 2 - błędne wywołanie\n"
         "albo nie można wczytać danych.\n");
-}
-
-bool ustawMetode(const std::string& tekst, Wzory& w) {
-    if (tekst == "dokladna" || tekst == "dokładna") {
-        w = {0, -1};
-        return true;
-    }
-    if (tekst == "uniwersalna") {
-        w = {1, -1};
-        return true;
-    }
-    if (tekst.rfind("wzor:", 0) == 0 || tekst.rfind("wzór:", 0) == 0) {
-        const auto n = naCalkowita(tekst.substr(tekst.find(':') + 1));
-        if (!n || *n < 1 || *n > 13) return false;
-        w = {2, *n - 1};
-        return true;
-    }
-    return false;
 }
 
 bool czytajOkno(const std::string& t, OknoSchematu& o) {
@@ -189,28 +172,12 @@ int polecenieRysuj(const Argumenty& wejscie) {
     }
     if (trasy && !numerTrasy && formatZNazwy(*trasy) != FormatObrazu::Pdf)
         return bladUzycia(kNazwa, "obraz PNG lub SVG mieści jedną trasę: podaj --trasa N");
-    Wzory metoda;
-    const bool zmienMetode = opcja("--metoda") != nullptr;
-    if (zmienMetode && !ustawMetode(*opcja("--metoda"), metoda))
-        return bladUzycia(kNazwa, "nieznana metoda: " + *opcja("--metoda") +
-                                      " (dokladna, uniwersalna, wzor:1..13)");
-    const std::string dane = r.pozycyjne[0];
-    const RodzajPliku rodzaj = rodzajPliku(dane);
-    if (rodzaj != RodzajPliku::Gaz && rodzaj != RodzajPliku::Xml && rodzaj != RodzajPliku::Pro)
-        return bladUzycia(
-            kNazwa, "nieznany rodzaj pliku danych: " + dane + " (*.gaz, *.gas, *.xml, *.pro)");
-    if (!plikIstnieje(dane)) return bladUzycia(kNazwa, "nie ma pliku " + dane);
-    const std::string* katalog = opcja("--katalog");
-    if (katalog && !plikIstnieje(*katalog)) return bladUzycia(kNazwa, "nie ma pliku " + *katalog);
+    OpcjeObliczenCli oo;
+    if (const int kod = sprawdzOpcjeObliczen(kNazwa, r, oo)) return kod;
 
     KanalStderr kanal;
     Edytor ed(kanal);
-    if (!czytajDane(ed, dane, rodzaj))
-        return bladUzycia(kNazwa, "nie można wczytać danych z pliku " + dane);
-    if (katalog && !czytajKatalog(ed, *katalog))
-        return bladUzycia(kNazwa, "nie można wczytać katalogu rur " + *katalog);
-    if (zmienMetode) ed.ob.parametry.wzory = metoda;
-    ustawOpisMetody(ed);
+    if (!wczytajDoObliczen(kNazwa, oo, ed)) return kKodBladWejscia;
 
     przygotujObliczenia(ed);
     int kod = kKodSukces;

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "cli/Polecenia.h"
+#include "model/Wersja.h"
 
 namespace {
-
-constexpr const char* kWersja = "5.2";
 
 void pomoc() {
     std::printf(
@@ -15,7 +14,7 @@ void pomoc() {
         "Użycie: kelmor-cli POLECENIE [OPCJE...]\n"
         "        kelmor-cli --help | --version\n\n"
         "Polecenia:\n",
-        kWersja);
+        kelmor::kWersjaProgramu);
     for (const auto& p : kelmor::cli::polecenia()) std::printf("  %-10s %s\n", p.nazwa, p.opis);
     std::printf("\nPomoc do polecenia: kelmor-cli POLECENIE --help\n");
 }
@@ -35,7 +34,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (pierwszy == "--version" || pierwszy == "-V") {
-        std::printf("KELMOR %s\n", kWersja);
+        std::printf("KELMOR %s\n", kelmor::kWersjaProgramu);
         return 0;
     }
     for (const auto& p : kelmor::cli::polecenia()) {

@@ -303,7 +303,7 @@ bool analizaWstepna(Obiekt& ob, KanalKomunikatow& k) {
         return false;
     }
 
-    if (naprawKierunki(ob, k)) ob.DaneZmienione = true;
+    if (naprawKierunki(ob, k)) ob.oznaczPoprawkeAnalizy();
 
     int rekordy = 0;
     bool przebudowa = true;
@@ -332,7 +332,7 @@ bool analizaWstepna(Obiekt& ob, KanalKomunikatow& k) {
             m.SumaPoborow = 0;
             for (const dzialka* r : m.korzenie) m.SumaPoborow += r->Q;
         }
-        if (przebudowa) ob.DaneZmienione = true;
+        if (przebudowa) ob.oznaczPoprawkeAnalizy();
     }
     if (!stop && !przygotujOczka(m, k)) stop = true;
 

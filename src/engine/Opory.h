@@ -11,31 +11,6 @@
 
 namespace kelmor {
 
-// Kind codes (`TMOpor::Rodzaj`).
-namespace rodzajoporu {
-constexpr uint8_t TrojnikRozbiezny = 1;
-constexpr uint8_t TrojnikZbiezny = 2;
-constexpr uint8_t KonfuzorPoczatek = 3;
-constexpr uint8_t ZwezenieNagle = 4;
-constexpr uint8_t Dyfuzor = 5;
-constexpr uint8_t RozszerzenieKoniec = 6;
-constexpr uint8_t Kryza = 7;
-constexpr uint8_t KolanoGiete1 = 8;
-constexpr uint8_t KolanoGiete2 = 9;
-constexpr uint8_t KolanoGiete3 = 10;
-constexpr uint8_t Kolano3Segm1 = 11;
-constexpr uint8_t Kolano3Segm2 = 12;
-constexpr uint8_t Kolano2Segm1 = 13;
-constexpr uint8_t Kolano2Segm2 = 14;
-constexpr uint8_t Zasuwa = 15;
-constexpr uint8_t ZaworGrzybkowy = 16;
-constexpr uint8_t Inny = 20;
-constexpr uint8_t Kompresor = 21;
-constexpr uint8_t TrojnikZaslepiony = 22;
-constexpr uint8_t KonfuzorKoniec = 33;
-constexpr uint8_t RozszerzeniePoczatek = 66;
-}  // namespace rodzajoporu
-
 // Names of the 21 entries as the editor shows them, by key "0".."20".
 extern const std::array<const char*, kLiczbaOporow> kNazwyOporow;
 

@@ -165,10 +165,10 @@ DaneWiersza czytajWiersz(const Obiekt& ob, int r, KanalKomunikatow& k) {
     d.procent = liczba(k, g.tekst(kol::ProcentDluNaOpory, r));
     d.chropo = liczba(k, g.tekst(kol::Chropo, r));
     d.poborOdc = liczba(k, g.tekst(kol::PoborOdc, r));
-    d.k8 = liczba(k, g.tekst(8, r));
-    d.k9 = liczba(k, g.tekst(9, r));
-    d.k10 = liczba(k, g.tekst(10, r));
-    d.k11 = liczba(k, g.tekst(11, r));
+    d.k8 = liczba(k, g.tekst(kol::LiczbaOdbiorCeleKom, r));
+    d.k9 = liczba(k, g.tekst(kol::JednostCeleKom, r));
+    d.k10 = liczba(k, g.tekst(kol::LiczbaOdbiorGrzanie, r));
+    d.k11 = liczba(k, g.tekst(kol::JednostGrzanie, r));
     d.sklepy = parsujHandel(g.tekst(kol::Sklepy, r));
     d.rzedna = liczba(k, g.tekst(kol::RzednaTe, r));
     d.poborWez = liczba(k, g.tekst(kol::PoborWez, r));

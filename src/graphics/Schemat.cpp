@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Model.h"
+#include "graphics/NapisyQt.h"
 #include "model/Kolumny.h"
 #include "model/Liczby.h"
 #include "model/Walidacja.h"
@@ -22,10 +23,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 int zaokr(double v) {
     return static_cast<int>(std::lround(v));
-}
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 struct Polozenie {

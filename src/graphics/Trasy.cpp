@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/Model.h"
+#include "graphics/NapisyQt.h"
 #include "graphics/Schemat.h"
 #include "model/Walidacja.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 int zaokr(double v) {
     return static_cast<int>(std::lround(v));
-}
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 QFont czcionka(int punkty) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "io/PlikiTekstowe.h"
 #include "model/Kolumny.h"
@@ -97,11 +98,14 @@ void daneOgolne(pugi::xml_node root, const Obiekt& ob, bool zKoncem) {
 void zrodla(pugi::xml_node root, const Obiekt& ob) {
     auto n = root.append_child("Zrodla");
     const Tabela& t = ob.ZrodlaGrid;
-    static const char* const nazwy[5] = {"NazwaZrodla", "Pzrodla", "RzednaTeZrodla", "Xzrodla",
-                                         "Yzrodla"};
+    static const std::pair<const char*, int> kolumny[] = {{"NazwaZrodla", kol::NazwaZrodla},
+                                                          {"Pzrodla", kol::Pzrodla},
+                                                          {"RzednaTeZrodla", kol::RzednaTeZrodla},
+                                                          {"Xzrodla", kol::Xzrodla},
+                                                          {"Yzrodla", kol::Yzrodla}};
     for (int w = 1; w < t.liczbaWierszy(); ++w) {
         auto z = n.append_child("Zrodlo");
-        for (int k = 0; k < 5; ++k) dodaj(z, nazwy[k], t.tekst(k + 1, w));
+        for (const auto& [nazwa, k] : kolumny) dodaj(z, nazwa, t.tekst(k, w));
     }
 }
 
@@ -110,10 +114,15 @@ const char* const* nazwyPoborow(const Obiekt& ob) {
 }
 
 void kolumny1do7(pugi::xml_node o, const Tabela& g, int w) {
-    static const char* const nazwy[7] = {"NumerOdcinka",     "NazwaOdcinka",  "WezelPocz",
-                                         "WezelKonc",        "SrednicaNomin", "DlugoscMetry",
-                                         "ProcentDluNaOpory"};
-    for (int k = 0; k < 7; ++k) dodaj(o, nazwy[k], g.tekst(k + 1, w));
+    static const std::pair<const char*, int> kolumny[] = {
+        {"NumerOdcinka", kol::NumerOdcinka},
+        {"NazwaOdcinka", kol::NazwaOdcinka},
+        {"WezelPocz", kol::WezelPocz},
+        {"WezelKonc", kol::WezelKonc},
+        {"SrednicaNomin", kol::SrednicaNomin},
+        {"DlugoscMetry", kol::DlugoscMetry},
+        {"ProcentDluNaOpory", kol::ProcentDluNaOpory}};
+    for (const auto& [nazwa, k] : kolumny) dodaj(o, nazwa, g.tekst(k, w));
 }
 
 // Line ends of the serialised tree become CR LF. The library writes a CR
@@ -409,17 +418,11 @@ std::string_view bezBialych(std::string_view s) {
 // Element text as a number: blanks around it ignored, "," read as ".",
 // empty or "-" is 0.
 std::optional<double> rzeczywista(std::string_view tekst) {
-    const std::string_view s = bezBialych(tekst);
-    if (s.empty() || s == "-") return 0.0;
-    if (s.find(',') != std::string_view::npos) return naLiczbe(przecinekNaKropke(s));
-    return naLiczbe(s);
+    return naLiczbeLubZero(bezBialych(tekst), {.kreskaToZero = true, .przecinek = true});
 }
 
 std::optional<int32_t> calkowita(std::string_view tekst) {
-    const std::string_view s = bezBialych(tekst);
-    if (s.empty() || s == "-") return 0;
-    if (s.find(',') != std::string_view::npos) return naCalkowita(przecinekNaKropke(s));
-    return naCalkowita(s);
+    return naCalkowitaLubZero(bezBialych(tekst), {.kreskaToZero = true, .przecinek = true});
 }
 
 std::optional<bool> logiczna(std::string_view tekst) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "io/PlikiTekstowe.h"
 #include "io/ZapisAtomowy.h"
 #include "model/Liczby.h"
 #include "model/Tekst.h"
@@ -98,24 +99,12 @@ bool tekstKataloguRur(const Obiekt& ob, KanalKomunikatow& k, std::string& bajty)
         }
         o += doPrawej(" " + symbol, 16) + doPrawej(tDzew, 10) + doPrawej(tGru, 10) + "\r\n";
     }
-    WynikKonwersji kod = naCp1250(o);
-    if (!kod.blad.empty()) {
-        k.informacja(kod.blad);
-        return false;
-    }
-    bajty = std::move(kod.tekst);
-    return true;
+    return kodujCp1250(k, o, bajty);
 }
 
 bool ZapiszKatalogRur(const Obiekt& ob, KanalKomunikatow& k, const std::string& sciezka) {
     std::string bajty;
-    if (!tekstKataloguRur(ob, k, bajty)) return false;
-    std::string blad;
-    if (!zapiszAtomowo(sciezka, bajty, &blad)) {
-        k.bladWeWy(blad);
-        return false;
-    }
-    return true;
+    return tekstKataloguRur(ob, k, bajty) && zapiszPlikWymiany(k, sciezka, bajty);
 }
 
 }  // namespace kelmor

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "io/PlikiTekstowe.h"
 #include "io/ZapisAtomowy.h"
 #include "model/Liczby.h"
 #include "model/Tekst.h"
@@ -541,7 +542,7 @@ bool czytajOpory(Czytnik& cz, OdcinekPliku& b, const Parametry& par) {
             if (kRodzajeOporow[i] != rodzaj) continue;
             TMOpor& w = b.opory->wpisy[i];
             w.Rodzaj = static_cast<uint8_t>(rodzaj);
-            w.Par1 = (rodzaj == 15 && p1 == 0 && ile >= 1) ? 1 : p1;
+            w.Par1 = (rodzaj == rodzajoporu::Zasuwa && p1 == 0 && ile >= 1) ? 1 : p1;
             w.Par2 = p2;
             w.Ile = ile;
             if (i == kWpisKompresora)
@@ -858,7 +859,7 @@ void zapiszListe(std::string& o, const char* naglowek, const ListaPrzylaczy* lis
 // A gate valve opening 0 is read as fully open; a tiny opening that would
 // print as 0.0000 is written as the smallest one the field shows instead.
 double parametrDoZapisu(int klucz, double p) {
-    if (kRodzajeOporow[klucz] == 15 && p != 0 && std::fabs(p) < 0.00005)
+    if (kRodzajeOporow[klucz] == rodzajoporu::Zasuwa && p != 0 && std::fabs(p) < 0.00005)
         return std::copysign(0.0001, p);
     return p;
 }
@@ -1001,24 +1002,12 @@ bool tekstPlikuDanych(const Obiekt& ob, KanalKomunikatow& k, std::string& bajty)
         linia(t);
     }
 
-    WynikKonwersji kod = naCp1250(o);
-    if (!kod.blad.empty()) {
-        k.informacja(kod.blad);
-        return false;
-    }
-    bajty = std::move(kod.tekst);
-    return sukces;
+    return kodujCp1250(k, o, bajty) && sukces;
 }
 
 bool ZapiszPlikDanych(const Obiekt& ob, KanalKomunikatow& k, const std::string& sciezka) {
     std::string bajty;
-    if (!tekstPlikuDanych(ob, k, bajty)) return false;
-    std::string blad;
-    if (!zapiszAtomowo(sciezka, bajty, &blad)) {
-        k.bladWeWy(blad);
-        return false;
-    }
-    return true;
+    return tekstPlikuDanych(ob, k, bajty) && zapiszPlikWymiany(k, sciezka, bajty);
 }
 
 }  // namespace kelmor

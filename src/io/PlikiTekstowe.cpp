@@ -40,6 +40,16 @@ WynikKonwersji linieNaCp1250(const std::vector<std::string>& linie) {
     return w;
 }
 
+bool kodujCp1250(KanalKomunikatow& k, const std::string& tekst, std::string& bajty) {
+    WynikKonwersji kod = naCp1250(tekst);
+    if (!kod.blad.empty()) {
+        k.informacja(kod.blad);
+        return false;
+    }
+    bajty = std::move(kod.tekst);
+    return true;
+}
+
 bool zapiszPlikWymiany(KanalKomunikatow& k, const std::string& sciezka, std::string_view bajty) {
     std::string blad;
     if (zapiszAtomowo(sciezka, bajty, &blad)) return true;

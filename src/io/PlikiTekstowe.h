@@ -28,6 +28,10 @@ std::vector<std::string_view> podzielNaLinie(std::string_view tekst);
 // with no Windows-1250 code is refused (`blad` holds the message).
 WynikKonwersji linieNaCp1250(const std::vector<std::string>& linie);
 
+// UTF-8 text -> Windows-1250 bytes in `bajty`. A character with no
+// Windows-1250 code is reported through `k.informacja`; false then.
+bool kodujCp1250(KanalKomunikatow& k, const std::string& tekst, std::string& bajty);
+
 // Writes the bytes to a temporary file beside the target and renames it over
 // the target only after a complete, flushed write; on any failure the old
 // file is left as it was, the temporary file is removed and the error is

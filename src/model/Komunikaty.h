@@ -1,7 +1,7 @@
 #pragma once
 // The message sink: how code below the user interface talks to the user.
 // The desktop program shows message boxes, the batch run and the command
-// line write to stderr, tests record what was said.
+// line write to stderr, tests record what was said (a recorder under tests/).
 #include <string>
 #include <vector>
 
@@ -18,31 +18,27 @@ class KanalKomunikatow {
     virtual void bladWeWy(const std::string& tekst) = 0;
 };
 
-// Records everything; answers questions with a fixed answer.
-class RejestratorKomunikatow : public KanalKomunikatow {
+// Says nothing; answers every question with a fixed answer. For a step run
+// again whose messages were already shown.
+class KanalCichy : public KanalKomunikatow {
   public:
-    enum class Rodzaj { Informacja, Pytanie, BladWeWy };
-    struct Wpis {
-        Rodzaj rodzaj;
-        std::string tekst;
-    };
-    explicit RejestratorKomunikatow(bool odp = true) : odpowiedz(odp) {}
-    void informacja(const std::string& t) override { wpisy.push_back({Rodzaj::Informacja, t}); }
-    bool pytanie(const std::string& t) override {
-        wpisy.push_back({Rodzaj::Pytanie, t});
-        return odpowiedz;
-    }
-    void bladWeWy(const std::string& t) override { wpisy.push_back({Rodzaj::BladWeWy, t}); }
-
-    std::vector<std::string> teksty() const {
-        std::vector<std::string> r;
-        for (const auto& w : wpisy) r.push_back(w.tekst);
-        return r;
-    }
-    void wyczysc() { wpisy.clear(); }
+    explicit KanalCichy(bool odp = true) : odpowiedz(odp) {}
+    void informacja(const std::string&) override {}
+    bool pytanie(const std::string&) override { return odpowiedz; }
+    void bladWeWy(const std::string&) override {}
 
     bool odpowiedz;
-    std::vector<Wpis> wpisy;
+};
+
+// Keeps the texts of information and error messages to be shown later
+// (after a paint, say); answers questions with Yes.
+class KanalOdlozony : public KanalKomunikatow {
+  public:
+    void informacja(const std::string& t) override { teksty.push_back(t); }
+    bool pytanie(const std::string&) override { return true; }
+    void bladWeWy(const std::string& t) override { teksty.push_back(t); }
+
+    std::vector<std::string> teksty;
 };
 
 }  // namespace kelmor

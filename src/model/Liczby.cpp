@@ -240,4 +240,38 @@ std::optional<int32_t> naCalkowita(std::string_view s) {
     return static_cast<int32_t>(v);
 }
 
+namespace {
+
+std::string_view bezSpacji(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// True when the text stands for 0 by itself; otherwise `doKonwersji` is the
+// text to convert (with "," replaced when asked).
+bool pustaLiczba(std::string_view s, OpcjePustejLiczby o, std::string& doKonwersji) {
+    const std::string_view t = bezSpacji(s);
+    if (t.empty() || (o.kreskaToZero && t == "-")) return true;
+    doKonwersji.assign(t);
+    if (o.przecinek)
+        for (char& c : doKonwersji)
+            if (c == ',') c = '.';
+    return false;
+}
+
+}  // namespace
+
+std::optional<double> naLiczbeLubZero(std::string_view s, OpcjePustejLiczby opcje) {
+    std::string t;
+    if (pustaLiczba(s, opcje, t)) return 0.0;
+    return naLiczbe(t);
+}
+
+std::optional<int32_t> naCalkowitaLubZero(std::string_view s, OpcjePustejLiczby opcje) {
+    std::string t;
+    if (pustaLiczba(s, opcje, t)) return 0;
+    return naCalkowita(t);
+}
+
 }  // namespace kelmor

@@ -30,4 +30,14 @@ std::optional<double> naLiczbe(std::string_view s);
 // Conversion to a 32-bit integer: optional spaces and sign, decimal digits.
 std::optional<int32_t> naCalkowita(std::string_view s);
 
+// The same conversions for a cell or field where a text of spaces only means
+// 0. Options: a lone "-" (the tables' mark of "no value") is 0 as well; ","
+// is read as the decimal point.
+struct OpcjePustejLiczby {
+    bool kreskaToZero = false;
+    bool przecinek = false;
+};
+std::optional<double> naLiczbeLubZero(std::string_view s, OpcjePustejLiczby opcje = {});
+std::optional<int32_t> naCalkowitaLubZero(std::string_view s, OpcjePustejLiczby opcje = {});
+
 }  // namespace kelmor

@@ -115,6 +115,14 @@ void Obiekt::oznaczAnalize() {
     PotrzebnaAnaliza = false;
 }
 
+void Obiekt::oznaczPoprawkeAnalizy() {
+    DaneZmienione = true;
+}
+
+void Obiekt::oznaczWezlyOdswiezone() {
+    WezlyZmienione = false;
+}
+
 void Obiekt::wyczyscWyniki() {
     ListBoxWyni.clear();
     LaRaport1.clear();
@@ -131,7 +139,9 @@ void Obiekt::oznaczWynikiObliczone() {
 
 void Obiekt::domyslneWiersza(int w) {
     Grid.ustawTekst(kol::ProcentDluNaOpory, w, formatOgolny(parametry.ProcentDomyslny, 15));
-    for (int k : {8, 9, 10, 11, 13, 14, 15, 16, 17}) Grid.ustawTekst(k, w, "0");
+    for (int k : {kol::LiczbaOdbiorCeleKom, kol::JednostCeleKom, kol::LiczbaOdbiorGrzanie,
+                  kol::JednostGrzanie, kol::PoborOdc, kol::PoborWez, kol::X, kol::Y, kol::RzednaTe})
+        Grid.ustawTekst(k, w, "0");
     Grid.ustawTekst(kol::Sklepy, w, "brak");
     Grid.ustawTekst(kol::Chropo, w, formatOgolny(parametry.ChropoDomyslne, 15));
     Grid.ustawTekst(kol::IleOpo, w, "0 szt");

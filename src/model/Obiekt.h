@@ -162,6 +162,11 @@ class Obiekt {
 
     // The preliminary analysis ran on the current tables.
     void oznaczAnalize();
+    // The analysis corrected the tables (segment directions, rows): the data
+    // differ from the file; the analysis itself stays valid.
+    void oznaczPoprawkeAnalizy();
+    // The start-node records match the node columns again.
+    void oznaczWezlyOdswiezone();
     // Results cleared: lists and labels emptied, not current, 20 columns.
     void wyczyscWyniki();
     // A calculation finished: results current, Grid with 29 columns.

@@ -60,6 +60,31 @@ struct Ttaryfy : RekordKopiowalny<Ttaryfy> {
     std::string taryfowy;   // tariff model
 };
 
+// Kind codes (`TMOpor::Rodzaj`).
+namespace rodzajoporu {
+constexpr uint8_t TrojnikRozbiezny = 1;
+constexpr uint8_t TrojnikZbiezny = 2;
+constexpr uint8_t KonfuzorPoczatek = 3;
+constexpr uint8_t ZwezenieNagle = 4;
+constexpr uint8_t Dyfuzor = 5;
+constexpr uint8_t RozszerzenieKoniec = 6;
+constexpr uint8_t Kryza = 7;
+constexpr uint8_t KolanoGiete1 = 8;
+constexpr uint8_t KolanoGiete2 = 9;
+constexpr uint8_t KolanoGiete3 = 10;
+constexpr uint8_t Kolano3Segm1 = 11;
+constexpr uint8_t Kolano3Segm2 = 12;
+constexpr uint8_t Kolano2Segm1 = 13;
+constexpr uint8_t Kolano2Segm2 = 14;
+constexpr uint8_t Zasuwa = 15;
+constexpr uint8_t ZaworGrzybkowy = 16;
+constexpr uint8_t Inny = 20;
+constexpr uint8_t Kompresor = 21;
+constexpr uint8_t TrojnikZaslepiony = 22;
+constexpr uint8_t KonfuzorKoniec = 33;
+constexpr uint8_t RozszerzeniePoczatek = 66;
+}  // namespace rodzajoporu
+
 // One fitting entry of a segment.
 struct TMOpor {
     uint8_t Rodzaj = 0;
@@ -72,7 +97,17 @@ struct TMOpor {
 constexpr int kLiczbaOporow = 21;
 // Kind code of each entry, by key "0".."20".
 constexpr std::array<uint8_t, kLiczbaOporow> kRodzajeOporow = {
-    3, 33, 4, 5, 6, 66, 1, 2, 22, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21};
+    rodzajoporu::KonfuzorPoczatek,   rodzajoporu::KonfuzorKoniec,
+    rodzajoporu::ZwezenieNagle,      rodzajoporu::Dyfuzor,
+    rodzajoporu::RozszerzenieKoniec, rodzajoporu::RozszerzeniePoczatek,
+    rodzajoporu::TrojnikRozbiezny,   rodzajoporu::TrojnikZbiezny,
+    rodzajoporu::TrojnikZaslepiony,  rodzajoporu::Kryza,
+    rodzajoporu::KolanoGiete1,       rodzajoporu::KolanoGiete2,
+    rodzajoporu::KolanoGiete3,       rodzajoporu::Kolano3Segm1,
+    rodzajoporu::Kolano3Segm2,       rodzajoporu::Kolano2Segm1,
+    rodzajoporu::Kolano2Segm2,       rodzajoporu::Zasuwa,
+    rodzajoporu::ZaworGrzybkowy,     rodzajoporu::Inny,
+    rodzajoporu::Kompresor};
 constexpr int kWpisKompresora = 20;
 
 // Column 19: the 21 fitting entries keyed "0".."20" (index = key).

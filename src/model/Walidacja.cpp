@@ -9,12 +9,7 @@
 namespace kelmor {
 
 bool parsujRzeczywista(KanalKomunikatow& k, std::string_view tekst, double& cel) {
-    const std::string t = przytnijLewa(tekst);
-    if (t.empty() || t == "-") {
-        cel = 0;
-        return true;
-    }
-    if (auto v = naLiczbe(t)) {
+    if (auto v = naLiczbeLubZero(tekst, {.kreskaToZero = true})) {
         cel = *v;
         return true;
     }
@@ -23,12 +18,7 @@ bool parsujRzeczywista(KanalKomunikatow& k, std::string_view tekst, double& cel)
 }
 
 bool parsujCalkowita(KanalKomunikatow& k, std::string_view tekst, int& cel) {
-    const std::string t = przytnij(tekst);
-    if (t.empty() || t == "-") {
-        cel = 0;
-        return true;
-    }
-    if (auto v = naCalkowita(t)) {
+    if (auto v = naCalkowitaLubZero(tekst, {.kreskaToZero = true})) {
         cel = *v;
         return true;
     }
@@ -166,15 +156,15 @@ std::string komunikatBledu(RodzajTabeli r, const StanWiersza& s, int w, const st
                        " Tabeli Opisu Sieci: " + cell;
             return "Błąd liczby w wierszu " + wiersz + " Tabeli Opisu Sieci:" + cell;
         case RodzajTabeli::Katalog:
-            if (k == 1)
+            if (k == kol::Dn)
                 return "Za długi symbol średnicy nominalnej (tylko do 16 znaków!) w wierszu " +
                        wiersz + " w katalogu rur: " + cell;
             return "Błąd liczby w wierszu " + wiersz + " katalogu rur: " + cell;
         case RodzajTabeli::Zrodla:
-            if (k == 1)
+            if (k == kol::NazwaZrodla)
                 return "Za długa nazwa węzła (tylko do 16 znaków) w wierszu: " + wiersz +
                        " w tabeli źródeł " + cell;
-            if (k == 2 || k == 3)
+            if (k == kol::Pzrodla || k == kol::RzednaTeZrodla)
                 return "Błąd liczby w wierszu " + wiersz + " tabeli źródeł: " + cell;
             return "Błąd liczby całkowitej w wierszu " + wiersz + " tabeli źródeł: " + cell;
     }

@@ -1,4 +1,5 @@
 #include "ui/EdycjaGrupowaOkno.h"
+#include "graphics/NapisyQt.h"
 
 #include <algorithm>
 
@@ -17,12 +18,6 @@
 namespace kelmor {
 
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& t) {
-    return t.toStdString();
-}
 constexpr int kTematPomocy = 50;
 }  // namespace
 

@@ -14,18 +14,12 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "graphics/NapisyQt.h"
 #include "ui/OporyRysunki.h"
 
 namespace kelmor {
 
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& t) {
-    return t.toStdString();
-}
 
 QString kluczKolana(SiatkaKolan s, int w, int k) {
     return QString("%1:%2:%3").arg(static_cast<int>(s)).arg(w).arg(k);

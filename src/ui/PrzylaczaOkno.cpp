@@ -1,4 +1,5 @@
 #include "ui/PrzylaczaOkno.h"
+#include "graphics/NapisyQt.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,13 +21,6 @@
 namespace kelmor {
 
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& t) {
-    return t.toStdString();
-}
 
 const char* kNazwySiatek[] = {"PrzylaczaGrid", "OdgalGrid", "OdgalGrid3", "OdgalGrid4"};
 const char* kNazwyOkien[] = {"TPrzylaczaForm1", "TPrzylaczaNastForm2", "TNastNastForm3",

@@ -163,13 +163,13 @@ void TFormPiezo::rysujWykres(QPainter& p, const QRect& obszar) {
     const ModelSieci* m = modelSieci(e_.ob);
     if (!m || n == 0) return;
     wykres_.PokazPodzialke = true;
-    komunikaty_.wyczysc();
+    komunikaty_.teksty.clear();
     RysujTrase(p, obszar, e_.ob, *m, trasy_[BiezacaTrasa], wykres_, false, true, komunikaty_);
     // Dialogs of the user's route once per choice of the route, after the paint.
-    if (!komunikaty_.wpisy.empty() && zgloszona_ != BiezacaTrasa) {
+    if (!komunikaty_.teksty.empty() && zgloszona_ != BiezacaTrasa) {
         zgloszona_ = BiezacaTrasa;
-        QTimer::singleShot(0, this, [this, wpisy = komunikaty_.wpisy] {
-            for (const auto& w : wpisy) e_.kanal.informacja(w.tekst);
+        QTimer::singleShot(0, this, [this, teksty = komunikaty_.teksty] {
+            for (const auto& t : teksty) e_.kanal.informacja(t);
         });
     }
 }

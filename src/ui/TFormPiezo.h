@@ -53,7 +53,7 @@ class TFormPiezo : public QDialog {
     OknoPomocy* pomoc_;
     std::vector<Ttrasa> trasy_;
     WykresTras wykres_;
-    RejestratorKomunikatow komunikaty_;
+    KanalOdlozony komunikaty_;
     int zgloszona_ = -1;  // route whose messages were shown
 };
 

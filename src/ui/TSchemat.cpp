@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "engine/Model.h"
+#include "graphics/NapisyQt.h"
 #include "model/Liczby.h"
 #include "ui/Pomoc.h"
 
@@ -67,10 +68,6 @@ class ObrazSchematu : public QWidget {
 };
 
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Thresholds of the last calculation (from the model, else the results).
 std::optional<ProgiKlas> progiObliczen(const Obiekt& ob) {

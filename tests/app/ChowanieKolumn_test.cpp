@@ -68,7 +68,7 @@ TEST(ChowanieKolumn, TheBoxesAreTheNineOptionsInOrder) {
 
 TEST(ChowanieKolumn, OkTakesTheBoxesAndMarksOnlyARealChange) {
     Srodowisko s;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczAnalize();
     OpcjeKolumn o;
     EXPECT_TRUE(zatwierdzOpcjeKolumn(s.e, o));
     EXPECT_FALSE(s.e.ob.DaneZmienione);

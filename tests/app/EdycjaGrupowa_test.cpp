@@ -137,8 +137,8 @@ void siec(Srodowisko& s, int n) {
     for (int i = 1; i <= n; ++i)
         odcinek(s.e, i, std::to_string(i), "W" + std::to_string(i - 1), "W" + std::to_string(i));
     s.e.ob.liczbaOdcinkow = n;
-    s.e.ob.DaneZmienione = false;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczZapisDanych();
+    s.e.ob.oznaczAnalize();
 }
 
 std::vector<std::string> numery(const Tabela& g) {

@@ -50,7 +50,7 @@ TEST(Jednostka, ChangesMeaningNotTheTypedNumbers) {
     Srodowisko s;
     zmienPole(s.e, PoleObiektu::EdPminDop, "3");
     zrodlo(s.e, 1, "Z", "2,5", "0", "0", "0");
-    s.e.ob.DaneZmienione = false;
+    s.e.ob.oznaczZapisDanych();
     zmienJednostke(s.e, 3);
     EXPECT_EQ(s.e.pola.EdPminDop, "3");
     EXPECT_DOUBLE_EQ(s.e.ob.parametry.PminDop, 3);
@@ -84,7 +84,7 @@ TEST(Pola, NumbersParsedWithPointAndBadNumbersKeepTheParameter) {
           Przypadek{PoleObiektu::Edmnoznik, "1,2", "1.2", &Parametry::mnoznik, 1.2, false}}) {
         Srodowisko s;
         s.e.ob.WynikiAktualne = true;
-        s.e.ob.PotrzebnaAnaliza = false;
+        s.e.ob.oznaczAnalize();
         EXPECT_EQ(zmienPole(s.e, p.pole, p.tekst), p.wPolu);
         EXPECT_DOUBLE_EQ(s.e.ob.parametry.*p.parametr, p.oczekiwana) << p.tekst;
         EXPECT_EQ(s.kanal.wpisy.size(), p.dialog ? 1u : 0u) << p.tekst;
@@ -125,7 +125,7 @@ TEST(Pola, DefaultRoughnessRewritesEveryRowOnlyWithOneRoughnessForTheNetwork) {
         odcinek(s.e, 2, "2", "B", "C");
         s.g().ustawTekst(kol::Chropo, 2, "0.5");
         s.e.ob.liczbaOdcinkow = 2;
-        s.e.ob.PotrzebnaAnaliza = false;
+        s.e.ob.oznaczAnalize();
         zmienPole(s.e, PoleObiektu::EdChro, "0,03");
         EXPECT_DOUBLE_EQ(s.e.ob.parametry.ChropoDomyslne, 0.03);
         EXPECT_TRUE(s.e.ob.DaneZmienione);
@@ -240,7 +240,7 @@ TEST(Zrodla, TypingParsesPerColumnAndMarksChanged) {
         Srodowisko s;
         s.e.ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
         s.e.ob.WynikiAktualne = true;
-        s.e.ob.PotrzebnaAnaliza = false;
+        s.e.ob.oznaczAnalize();
         const std::string t = wpiszDoKomorkiZrodel(s.e, p.kol, 1, p.tekst);
         EXPECT_EQ(s.e.ob.ZrodlaGrid.tekst(p.kol, 1), t);
         if (*p.dialog)
@@ -305,7 +305,7 @@ TEST(Zrodla, Hints) {
 
 TEST(Katalog, TypingMarksTheCatalogueOnlyOnceItHasEntries) {
     Srodowisko s;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczAnalize();
     EXPECT_EQ(wpiszDoKomorkiKatalogu(s.e, 2, 1, "114,3"), "114.3");
     EXPECT_FALSE(s.e.ob.KatalogZmieniony);
     EXPECT_FALSE(s.e.ob.PotrzebnaAnaliza);

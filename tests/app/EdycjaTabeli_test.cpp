@@ -26,7 +26,7 @@ class Wpisywanie : public ::testing::TestWithParam<Wpis> {};
 TEST_P(Wpisywanie, ParsesAsTypedKeepsTextAndMarksChanged) {
     const Wpis p = GetParam();
     Srodowisko s;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczAnalize();
     s.e.ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     s.e.ob.WynikiAktualne = true;
 
@@ -66,7 +66,7 @@ TEST(Wpisywanie, ResultColumnsAreNotParsedNorMarkChanged) {
     Srodowisko s;
     s.e.ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     s.e.ob.WynikiAktualne = true;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczAnalize();
     EXPECT_EQ(wpiszDoKomorkiSieci(s.e, kol::NumerOdc, 1, "x,1"), "x.1");
     EXPECT_THAT(s.kanal.teksty(), IsEmpty());
     EXPECT_TRUE(s.e.ob.WynikiAktualne);
@@ -237,7 +237,7 @@ TEST(Sklepy, ChoiceWritesCellAndMarksChangedWithoutCuttingColumns) {
     odcinek(s.e, 1, "1", "A", "B");
     s.g().ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     s.e.ob.WynikiAktualne = true;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczAnalize();
     ASSERT_TRUE(przejdzDoKomorkiSieci(s.e, kol::Sklepy, 1));
     EXPECT_EQ(tekstCBSklepy(s.e), "brak");
     wybierzCBSklepy(s.e, "jest");
@@ -307,7 +307,7 @@ TEST(Wiersze, EnterAppendsARowWithDefaultsAndMovesThere) {
     odcinek(s.e, 1, "1", "A", "B");
     ASSERT_TRUE(przejdzDoKomorkiSieci(s.e, 6, 1));
     wpiszDoKomorkiSieci(s.e, 6, 1, "12");
-    s.e.ob.DaneZmienione = false;
+    s.e.ob.oznaczZapisDanych();
     wstawWierszNaKoniec(s.e, TabelaEdytora::Siec);
     ASSERT_EQ(s.g().liczbaWierszy(), 3);
     EXPECT_EQ(s.e.ob.liczbaOdcinkow, 1);
@@ -411,14 +411,14 @@ TEST(Wiersze, DeletingSourcesAndCatalogueEntries) {
     r.ustawTekst(1, 1, "100");
     r.ustawTekst(1, 2, "150");
     s.e.ob.liczbaRur = 2;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczAnalize();
     ASSERT_TRUE(usunBiezacyWiersz(s.e, TabelaEdytora::Katalog));
     EXPECT_THAT(s.kanal.teksty(), IsEmpty());
     EXPECT_THAT(kolumna(r, 1), ElementsAre("150"));
     EXPECT_TRUE(s.e.ob.KatalogZmieniony);
     EXPECT_TRUE(s.e.ob.PotrzebnaAnaliza);
-    s.e.ob.KatalogZmieniony = false;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczZapisKatalogu();
+    s.e.ob.oznaczAnalize();
     ASSERT_TRUE(usunBiezacyWiersz(s.e, TabelaEdytora::Katalog));
     EXPECT_EQ(s.e.ob.liczbaRur, 0);
     EXPECT_FALSE(s.e.ob.KatalogZmieniony);
@@ -447,7 +447,7 @@ TEST(Wiersze, DraggingARowMovesItsRecordsAndKeepsResultsShown) {
     s.g().zapewnijRekord<TWycof>(kol::NumerOdcinka, 1).wycofany = 1;
     s.g().ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     s.e.ob.WynikiAktualne = true;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczAnalize();
     przeniesWiersz(s.e, TabelaEdytora::Siec, 1, 3);
     EXPECT_THAT(kolumna(s.g(), kol::NumerOdcinka), ElementsAre("2", "3", "1"));
     EXPECT_TRUE(wierszWycofany(s.g(), 3));
@@ -459,7 +459,7 @@ TEST(Wiersze, DraggingARowMovesItsRecordsAndKeepsResultsShown) {
     EXPECT_EQ(s.g().liczbaKolumn(), LiczbaKolumnZWynikami);
 
     // Moving a source or catalogue row changes no flag.
-    s.e.ob.DaneZmienione = false;
+    s.e.ob.oznaczZapisDanych();
     zrodlo(s.e, 1, "Z1", "1", "0", "0", "0");
     zrodlo(s.e, 2, "Z2", "1", "0", "0", "0");
     przeniesWiersz(s.e, TabelaEdytora::Zrodla, 2, 1);
@@ -543,7 +543,7 @@ TEST(Narzedzia, ClearingTheTable) {
     s.kanal.odpowiedz = true;
     s.g().ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     s.e.ob.WynikiAktualne = true;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczAnalize();
     ASSERT_TRUE(przejdzDoKomorkiSieci(s.e, 3, 2));
     kasujTabeleSieci(s.e);
     EXPECT_THAT(s.kanal.teksty(),

@@ -32,7 +32,7 @@ TEST_P(Rozdzial, SpreadsTheTotalByLength) {
     for (std::size_t i = 0; i < p.dlugosci.size(); ++i)
         odcinek(s.e, static_cast<int>(i) + 1, std::to_string(i + 1), "W" + std::to_string(i),
                 "W" + std::to_string(i + 1), p.dlugosci[i]);
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczAnalize();
     Mikrorejon m;
     zmienCalkowite(s.e, m, p.calkowite);
     const bool zapisane = obliczPoboryMikrorejonu(s.e, m);

@@ -50,7 +50,7 @@ TEST_F(Trasa, RefusedNodesLeaveTheRouteUnchanged) {
                                Przypadek{"D", "Nie ma takiego odcinka: (B - D)"},
                                Przypadek{"B", "Nie ma takiego odcinka: (B - B)"}}) {
         s.kanal.wyczysc();
-        s.e.ob.DaneZmienione = false;
+        s.e.ob.oznaczZapisDanych();
         EXPECT_FALSE(dodaj(p.wezel));
         EXPECT_THAT(s.kanal.teksty(), ElementsAre(p.dialog));
         EXPECT_THAT(trasa(), ElementsAre(TMojaTr{"B", 0}));
@@ -83,12 +83,12 @@ TEST_F(Trasa, TooLongNameIsCutWithItsDialog) {
 
 TEST_F(Trasa, RemovingTheLastNodeAndClearing) {
     ASSERT_TRUE(dodaj("A"));
-    s.e.ob.DaneZmienione = false;
+    s.e.ob.oznaczZapisDanych();
     usunOstatniWezelTrasy(s.e);
     EXPECT_THAT(trasa(), IsEmpty());
     EXPECT_TRUE(s.e.ob.DaneZmienione);
 
-    s.e.ob.DaneZmienione = false;
+    s.e.ob.oznaczZapisDanych();
     usunOstatniWezelTrasy(s.e);
     kasujTrase(s.e);
     EXPECT_FALSE(s.e.ob.DaneZmienione);  // nothing to remove
@@ -96,7 +96,7 @@ TEST_F(Trasa, RemovingTheLastNodeAndClearing) {
 
     ASSERT_TRUE(dodaj("A"));
     ASSERT_TRUE(dodaj("B"));
-    s.e.ob.DaneZmienione = false;
+    s.e.ob.oznaczZapisDanych();
     kasujTrase(s.e);
     EXPECT_THAT(trasa(), IsEmpty());
     EXPECT_TRUE(s.e.ob.DaneZmienione);

@@ -25,8 +25,8 @@ struct Opory : ::testing::Test {
     void SetUp() override {
         test::odcinek(s.e, 1, "7", "A", "B");
         s.e.siec = {kol::IleOpo, 1};
-        s.e.ob.DaneZmienione = false;
-        s.e.ob.PotrzebnaAnaliza = false;
+        s.e.ob.oznaczZapisDanych();
+        s.e.ob.oznaczAnalize();
         s.e.ob.WynikiAktualne = true;
     }
     ListaOporow* lista() { return s.g().rekordTypu<ListaOporow>(kol::IleOpo, 1); }
@@ -159,14 +159,14 @@ TEST_F(Opory, TeeChosenByClickAndClearedByThePanel) {
         EXPECT_EQ(ed.ramkaTrojnika(6), p.wariant);
         EXPECT_TRUE(ed.panelPodswietlony("Pa6"));
     }
-    s.e.ob.DaneZmienione = false;
+    s.e.ob.oznaczZapisDanych();
     ed.kliknijPanelTrojnika(6);
     EXPECT_EQ(lista()->wpisy[6].Ile, 0);
     EXPECT_EQ(lista()->wpisy[6].Par2, 0);
     EXPECT_EQ(ed.ramkaTrojnika(6), 0);
     EXPECT_TRUE(s.e.ob.DaneZmienione);
     // Clearing a panel that shows nothing is not an edit.
-    s.e.ob.DaneZmienione = false;
+    s.e.ob.oznaczZapisDanych();
     ed.kliknijPanelTrojnika(7);
     EXPECT_FALSE(s.e.ob.DaneZmienione);
 }

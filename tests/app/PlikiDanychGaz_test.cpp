@@ -5,8 +5,10 @@
 
 #include <filesystem>
 
+#include "app/DialogTestowy.h"
 #include "app/PlikiBezOkna.h"
 #include "io/ZapisAtomowy.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace fs = std::filesystem;
 using namespace kelmor;
@@ -31,28 +33,16 @@ struct Folder {
     std::string operator/(const char* n) const { return (p / n).string(); }
 };
 
-// Shows no dialog: records what it was asked and answers with a path.
-struct Dialog {
-    Dialog() = default;
-    explicit Dialog(std::string s) : odpowiedz(std::move(s)) {}
-    std::optional<std::string> odpowiedz;
-    std::vector<DialogPliku> pokazane;
-    WyborPliku funkcja() {
-        return [this](const DialogPliku& d) {
-            pokazane.push_back(d);
-            return odpowiedz;
-        };
-    }
-};
+using test::Dialog;
 
 }  // namespace
 
 TEST(PolecenieOdczytDanych, AsksAboutChangedDataFirst) {
     RejestratorKomunikatow k(false);
     Edytor ed(k);
-    ed.ob.DaneZmienione = true;
+    ed.ob.oznaczZmianeOpisu();
     Dialog d{przyklad("osiedle.gaz")};
-    EXPECT_FALSE(polecenieOdczytDanych(ed, d.funkcja()));
+    EXPECT_FALSE(polecenieOdczytDanych(ed, d.wybor()));
     EXPECT_TRUE(d.pokazane.empty());
     ASSERT_EQ(k.wpisy.size(), 1u);
     EXPECT_EQ(k.wpisy[0].rodzaj, Rodzaj::Pytanie);
@@ -67,7 +57,7 @@ TEST(PolecenieOdczytDanych, SuccessSetsCaptionFlagsTabAndPaths) {
     ed.okno.TrybPrzewodnika = true;
     ed.okno.aktywna = Zakladka::Obliczenia;
     ed.pokazMenuTOS();
-    ed.ob.DaneZmienione = true;
+    ed.ob.oznaczZmianeOpisu();
     ed.ob.WynikiAktualne = true;
     ed.ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     ed.ob.ListBoxAnalizaDanych = {"stare"};
@@ -76,7 +66,7 @@ TEST(PolecenieOdczytDanych, SuccessSetsCaptionFlagsTabAndPaths) {
     ed.okno.BuRozklad = ed.okno.BuLiCi = ed.okno.BuDruWyni = true;
     ed.ob.RurGrid.ustawTekst(kol::Dn, 1, "PE63");
     Dialog d{przyklad("osiedle.gaz")};
-    ASSERT_TRUE(polecenieOdczytDanych(ed, d.funkcja()));
+    ASSERT_TRUE(polecenieOdczytDanych(ed, d.wybor()));
 
     ASSERT_EQ(d.pokazane.size(), 1u);
     EXPECT_FALSE(d.pokazane[0].zapis);
@@ -108,7 +98,7 @@ TEST(PolecenieOdczytDanych, SuccessSetsCaptionFlagsTabAndPaths) {
 
     // The next dialog starts in the folder of the file.
     Dialog d2;
-    polecenieOdczytDanych(ed, d2.funkcja());
+    polecenieOdczytDanych(ed, d2.wybor());
     ASSERT_EQ(d2.pokazane.size(), 1u);
     EXPECT_EQ(d2.pokazane[0].katalog, std::string(KELMOR_EXAMPLES_DIR) + "/");
     EXPECT_EQ(d2.pokazane[0].nazwaPliku, p);
@@ -139,7 +129,7 @@ TEST(PolecenieOdczytDanych, DamagedFileChangesNothing) {
     Edytor ed(k);
     ASSERT_TRUE(odczytajDane(ed, przyklad("osiedle.gaz")));
     ed.ob.WynikiAktualne = true;
-    ed.ob.PotrzebnaAnaliza = false;
+    ed.ob.oznaczAnalize();
     const std::string tytul = ed.okno.tytul;
     k.wpisy.clear();
     ASSERT_FALSE(odczytajDane(ed, p));
@@ -158,7 +148,7 @@ TEST(PolecenieOdczytDanych, ReadWithoutAWindowGivesTheSameState) {
     RejestratorKomunikatow k1, k2;
     Edytor menu(k1), bezOkna(k2);
     for (Edytor* ed : {&menu, &bezOkna}) {
-        ed->ob.DaneZmienione = true;
+        ed->ob.oznaczZmianeOpisu();
         ed->ob.ListBoxAnalizaDanych = {"stara"};
         ed->okno.BuRozklad = true;
         ed->okno.menuEdycja = true;
@@ -184,13 +174,13 @@ TEST(PolecenieZapisDanych, ValidationErrorsStopBeforeTheDialog) {
     k.wyczysc();
     ed.ob.ZrodlaGrid.ustawTekst(kol::Pzrodla, 1, "x");
     Dialog d{"/tmp/nigdy.gaz"};
-    EXPECT_FALSE(polecenieZapisDanych(ed, d.funkcja()));
+    EXPECT_FALSE(polecenieZapisDanych(ed, d.wybor()));
     EXPECT_TRUE(d.pokazane.empty());
     EXPECT_EQ(k.teksty().back(), "Błędy w tabeli źródeł. Dane nie zostały zapisane!");
     ed.ob.ZrodlaGrid.ustawTekst(kol::Pzrodla, 1, "2.5");
     ed.ob.Grid.ustawTekst(kol::DlugoscMetry, 3, "");
     k.wyczysc();
-    EXPECT_FALSE(polecenieZapisDanych(ed, d.funkcja()));
+    EXPECT_FALSE(polecenieZapisDanych(ed, d.wybor()));
     EXPECT_TRUE(d.pokazane.empty());
     EXPECT_EQ(k.teksty(),
               std::vector<std::string>{"Błędy w Tabeli Opisu Sieci. Dane nie zostały zapisane!"});
@@ -206,7 +196,7 @@ TEST(PolecenieZapisDanych, SuccessAndFailure) {
     ed.ob.oznaczZmianeDanych();
     const std::string p = f / "kopia.gaz";
     Dialog d{p};
-    ASSERT_TRUE(polecenieZapisDanych(ed, d.funkcja()));
+    ASSERT_TRUE(polecenieZapisDanych(ed, d.wybor()));
     ASSERT_EQ(d.pokazane.size(), 1u);
     EXPECT_TRUE(d.pokazane[0].zapis);
     EXPECT_EQ(d.pokazane[0].tytul, "Zapis danych do pliku");
@@ -233,10 +223,10 @@ TEST(PolecenieZapisDanych, SuccessAndFailure) {
 TEST(PolecenieOdczytKatalogu, QuestionAndSuccess) {
     RejestratorKomunikatow nie(false);
     Edytor ed(nie);
-    ed.ob.KatalogZmieniony = true;
+    ed.ob.oznaczKatalogNiezapisany();
     ed.SciezkaKatalogu = "stary.rur";
     Dialog d{przyklad("rury.rur")};
-    EXPECT_FALSE(polecenieOdczytKatalogu(ed, d.funkcja()));
+    EXPECT_FALSE(polecenieOdczytKatalogu(ed, d.wybor()));
     EXPECT_EQ(nie.teksty(),
               std::vector<std::string>{
                   "Odczyt katalogu rur z pliku spowoduje zniknięcie aktualnego katalogu rur. "
@@ -246,9 +236,9 @@ TEST(PolecenieOdczytKatalogu, QuestionAndSuccess) {
 
     nie.odpowiedz = true;
     ed.okno.TrybPrzewodnika = true;
-    ed.ob.PotrzebnaAnaliza = false;
+    ed.ob.oznaczAnalize();
     ed.ob.WynikiAktualne = true;
-    ASSERT_TRUE(polecenieOdczytKatalogu(ed, d.funkcja()));
+    ASSERT_TRUE(polecenieOdczytKatalogu(ed, d.wybor()));
     ASSERT_EQ(d.pokazane.size(), 1u);
     EXPECT_EQ(d.pokazane[0].tytul, "Odczyt katalogu rur z pliku");
     EXPECT_EQ(d.pokazane[0].filtr, 1);  // "Katalogi rur (*.rur)"
@@ -268,7 +258,7 @@ TEST(PolecenieZapisKatalogu, EmptyErrorsSuccessFailure) {
     RejestratorKomunikatow k;
     Edytor ed(k);
     Dialog d{f / "rury.rur"};
-    EXPECT_FALSE(polecenieZapisKatalogu(ed, d.funkcja()));
+    EXPECT_FALSE(polecenieZapisKatalogu(ed, d.wybor()));
     EXPECT_EQ(k.teksty(), std::vector<std::string>{"Brak katalogu rur"});
     EXPECT_TRUE(d.pokazane.empty());
     EXPECT_FALSE(fs::exists(f / "rury.rur"));
@@ -276,14 +266,14 @@ TEST(PolecenieZapisKatalogu, EmptyErrorsSuccessFailure) {
     ed.ob.RurGrid.ustawTekst(kol::Dn, 1, "PE63");
     ed.ob.RurGrid.ustawTekst(kol::Dzew, 1, "63");
     k.wyczysc();
-    EXPECT_FALSE(polecenieZapisKatalogu(ed, d.funkcja()));
+    EXPECT_FALSE(polecenieZapisKatalogu(ed, d.wybor()));
     EXPECT_EQ(k.teksty().back(), "Błędy w katalogu rur");
 
     ed.ob.RurGrid.ustawTekst(kol::Gru, 1, "5.8");
-    ed.ob.KatalogZmieniony = true;
+    ed.ob.oznaczKatalogNiezapisany();
     ed.okno.aktywna = Zakladka::KatRur;
     k.wyczysc();
-    ASSERT_TRUE(polecenieZapisKatalogu(ed, d.funkcja()));
+    ASSERT_TRUE(polecenieZapisKatalogu(ed, d.wybor()));
     ASSERT_EQ(d.pokazane.size(), 1u);
     EXPECT_TRUE(d.pokazane[0].zapis);
     EXPECT_EQ(d.pokazane[0].tytul, "Zapis katalogu rur do pliku");
@@ -293,7 +283,7 @@ TEST(PolecenieZapisKatalogu, EmptyErrorsSuccessFailure) {
     EXPECT_EQ(ed.informacja, "Katalog rur został poprawnie zapisany w pliku " + (f / "rury.rur"));
     EXPECT_TRUE(k.wpisy.empty());
 
-    ed.ob.KatalogZmieniony = true;
+    ed.ob.oznaczKatalogNiezapisany();
     ed.okno.fokus.clear();
     ed.okno.aktywna = Zakladka::TOS;
     EXPECT_FALSE(zapiszKatalog(ed, f / "brak/rury.rur"));

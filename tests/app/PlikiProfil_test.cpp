@@ -5,9 +5,11 @@
 #include <sstream>
 
 #include "SiecTestowa.h"
+#include "app/DialogTestowy.h"
 #include "app/Przygotowanie.h"
 #include "io/SiecWymiany.h"
 #include "model/Liczby.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 using namespace kelmor;
 using namespace wymiana;
@@ -15,17 +17,8 @@ using namespace wymiana;
 namespace {
 const std::string kPrzyklad = std::string(KELMOR_EXAMPLES_DIR) + "/siec.pro";
 
-struct Dialog {
-    explicit Dialog(std::optional<std::string> o = std::nullopt) : odpowiedz(std::move(o)) {}
-    std::optional<std::string> odpowiedz;
-    std::vector<DialogPliku> pokazane;
-    WyborPliku wybor() {
-        return [this](const DialogPliku& d) {
-            pokazane.push_back(d);
-            return odpowiedz;
-        };
-    }
-};
+using test::Dialog;
+
 }  // namespace
 
 TEST(PlikiProfil, ImportCommandShowsTheNetworkTable) {
@@ -35,7 +28,7 @@ TEST(PlikiProfil, ImportCommandShowsTheNetworkTable) {
     ed.okno.TrybPrzewodnika = true;
     ed.ob.ListBoxWyni = {"w"};
     ed.ob.LaRaport2 = "r";
-    ed.ob.DaneZmienione = true;
+    ed.ob.oznaczZmianeOpisu();
     ed.SciezkaImportuPROFIL = "/stary/plik.pro";
 
     Dialog anuluj;

@@ -2,27 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DialogTestowy.h"
 #include "io/DaneXML.h"
 #include "io/SiecWymiany.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 using namespace kelmor;
 using namespace wymiana;
 
 namespace {
 
-// Stands in for the window's file dialog: remembers what it was asked to
-// show and answers with a fixed choice (nothing = cancel).
-struct Dialog {
-    explicit Dialog(std::optional<std::string> o = std::nullopt) : odpowiedz(std::move(o)) {}
-    std::optional<std::string> odpowiedz;
-    std::vector<DialogPliku> pokazane;
-    WyborPliku wybor() {
-        return [this](const DialogPliku& d) {
-            pokazane.push_back(d);
-            return odpowiedz;
-        };
-    }
-};
+using test::Dialog;
 
 }  // namespace
 
@@ -31,7 +21,7 @@ TEST(PlikiXML, SaveCommandGivesTheXmlExtensionAndConfirms) {
     RejestratorKomunikatow k;
     Edytor ed(k);
     zbudujOsiedle(ed.ob);
-    ed.ob.DaneZmienione = true;
+    ed.ob.oznaczZmianeOpisu();
     ed.katalogProgramu = "/opt/kelmor/";
     ed.SciezkaDanych = f.plik("osiedle.gaz");
 
@@ -64,7 +54,7 @@ TEST(PlikiXML, FailedSaveKeepsTheStateAndReportsTheError) {
     Folder f;
     RejestratorKomunikatow k;
     Edytor ed(k);
-    ed.ob.DaneZmienione = true;
+    ed.ob.oznaczZmianeOpisu();
     ed.SciezkaDanych = "a.gaz";
     Dialog d{f.plik("brak/x.xml")};
     EXPECT_FALSE(polecenieZapisDanychXML(ed, d.wybor()));
@@ -93,7 +83,7 @@ TEST(PlikiXML, ReadCommandPutsTheEditorOnTheObjectTab) {
     ed.ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     ed.ob.WynikiAktualne = true;
     ed.okno.BuRozklad = ed.okno.BuLiCi = ed.okno.BuDruWyni = true;
-    ed.ob.DaneZmienione = true;
+    ed.ob.oznaczZmianeOpisu();
 
     ed.SciezkaDanychWejsciowych = "poprzedni.xml";
     Dialog dlg{p};
@@ -208,7 +198,7 @@ TEST(PlikiXML, ReadFailingHalfwayChangesNothing) {
     RejestratorKomunikatow k;
     Edytor ed(k);
     ed.ob.parametry.Tytul = "Stary";
-    ed.ob.PotrzebnaAnaliza = false;
+    ed.ob.oznaczAnalize();
     const std::string p = f.plik("pol.xml");
     zapisz(p,
            "<DaneDlaKELMOR><DaneOgolne><Tytul>Nowy</Tytul><TcGazu>x</TcGazu></DaneOgolne>"

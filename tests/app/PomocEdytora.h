@@ -8,6 +8,7 @@
 
 #include "app/Edytor.h"
 #include "model/Komunikaty.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor::test {
 

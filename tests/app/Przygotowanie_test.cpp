@@ -6,6 +6,7 @@
 #include "model/Liczby.h"
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 #include <algorithm>
 

@@ -22,8 +22,8 @@ struct Przylacza : ::testing::Test {
         test::odcinek(s.e, 1, "1", "A", "B");
         test::odcinek(s.e, 2, "2", "B", "C");
         s.e.siec = {kol::PoborOdc, 1};
-        s.e.ob.DaneZmienione = false;
-        s.e.ob.PotrzebnaAnaliza = false;
+        s.e.ob.oznaczZapisDanych();
+        s.e.ob.oznaczAnalize();
     }
     // Types a row of the top level: name, flow, multiplier.
     void wiersz(int w, const std::string& n, const std::string& q, const std::string& m = "") {
@@ -150,8 +150,8 @@ TEST_F(Przylacza, BranchesWrittenIntoConnectionThenCancelLevelOneChangesNothing)
     ASSERT_TRUE(wstawBezPytania());
     ASSERT_NE(lista(), nullptr);
     const auto przed = lista()->pozycje;
-    s.e.ob.DaneZmienione = false;
-    s.e.ob.PotrzebnaAnaliza = false;
+    s.e.ob.oznaczZapisDanych();
+    s.e.ob.oznaczAnalize();
 
     // Edit level 2 and 3, write them up to level 1, then cancel level 1.
     ASSERT_TRUE(ed.otworz());

@@ -12,21 +12,16 @@
 #include "app/PlikiBezOkna.h"
 #include "io/DaneXML.h"
 #include "model/Liczby.h"
+#include "wspolne/Pliki.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string czytajBajty(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void zapiszBajty(const fs::path& p, const std::string& s) {
-    std::ofstream f(p, std::ios::binary);
-    f << s;
-}
+using test::czytajBajty;
+using test::zapiszBajty;
 
 // A fresh folder per test.
 struct Katalog : ::testing::Test {
@@ -333,7 +328,7 @@ TEST_F(PrzebiegTest, CatalogueThenDataLeavesTheObjectTab) {
     fs::copy_file(fs::path(KELMOR_EXAMPLES_DIR) / "osiedle.gaz", gaz);
     RejestratorKomunikatow k;
     Edytor ed(k);
-    ed.ob.KatalogZmieniony = true;
+    ed.ob.oznaczKatalogNiezapisany();
     EXPECT_FALSE(przetworzArgumenty(ed, {rur}));
     EXPECT_EQ(ed.okno.aktywna, Zakladka::KatRur);
     EXPECT_FALSE(ed.ob.KatalogZmieniony);

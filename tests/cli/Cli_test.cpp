@@ -4,6 +4,7 @@
 #include "Uruchomienie.h"
 #include "io/DaneXML.h"
 #include "model/Obiekt.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(CliTest, EachCommandHasItsHelpInPolish) {
 
 TEST_F(CliTest, CallErrorsGiveOneLineAndExitTwo) {
     const std::string brak = sciezka("brak.gaz");
-    test::zapiszPlik(sciezka("jest.gaz"), "x\r\n");
+    test::zapiszBajty(sciezka("jest.gaz"), "x\r\n");
     const std::vector<std::vector<std::string>> wywolania = {
         {"nieznane"},
         {"calc"},
@@ -90,7 +91,7 @@ TEST_F(CliTest, CallErrorsGiveOneLineAndExitTwo) {
 
 TEST_F(CliTest, OptionsTakeEitherForm) {
     // An unreadable data file is reached only when both option forms are accepted.
-    test::zapiszPlik(sciezka("zle.xml"), "<DaneDlaKELMOR><DaneOgolne><PminDop>abc</PminDop>");
+    test::zapiszBajty(sciezka("zle.xml"), "<DaneDlaKELMOR><DaneOgolne><PminDop>abc</PminDop>");
     const auto w = uruchom(
         {"calc", sciezka("zle.xml"), "--format=csv", "--metoda", "wzor:3", "--mnoznik=1,5"});
     EXPECT_EQ(w.kod, 2);
@@ -100,7 +101,7 @@ TEST_F(CliTest, OptionsTakeEitherForm) {
 using KonwertujTest = FolderTestu;
 
 TEST_F(KonwertujTest, ReadErrorWritesNothing) {
-    test::zapiszPlik(sciezka("zle.xml"), "<DaneDlaKELMOR><Zrodla><Zrodlo><NazwaZrodla>S</Naz");
+    test::zapiszBajty(sciezka("zle.xml"), "<DaneDlaKELMOR><Zrodla><Zrodlo><NazwaZrodla>S</Naz");
     const auto w = uruchom({"konwertuj", sciezka("zle.xml"), sciezka("wynik.xml")});
     EXPECT_EQ(w.kod, 2);
     EXPECT_FALSE(test::fs::exists(sciezka("wynik.xml")));
@@ -121,18 +122,18 @@ TEST_F(KonwertujTest, XmlDataWrittenAgainIsTheSame) {
     ASSERT_TRUE(ZapiszDaneXML(ob, sciezka("a.xml"), k));
     const auto w = uruchom({"konwertuj", sciezka("a.xml"), sciezka("B.XML")});
     EXPECT_EQ(w.kod, 0) << w.bledy;
-    EXPECT_EQ(test::czytajPlik(sciezka("B.XML")), test::czytajPlik(sciezka("a.xml")));
+    EXPECT_EQ(test::czytajBajty(sciezka("B.XML")), test::czytajBajty(sciezka("a.xml")));
 }
 
 using BatchTest = FolderTestu;
 
 TEST_F(BatchTest, FaultyXmlGivesFalseLogAndExitOne) {
-    test::zapiszPlik(sciezka("siec.xml"), "<DaneDlaKELMOR><DaneOgolne><jednostkaP>x</jednostkaP>");
+    test::zapiszBajty(sciezka("siec.xml"), "<DaneDlaKELMOR><DaneOgolne><jednostkaP>x</jednostkaP>");
     const auto w = uruchom({"batch", sciezka("siec.xml")});
     EXPECT_EQ(w.kod, 1);
     const std::string log =
         "false\r\nPlik " + sciezka("siec.xml") + " zawiera niepoprawne dane\r\n";
-    EXPECT_EQ(test::czytajPlik(sciezka("siec_Wyniki.Log")), log);
+    EXPECT_EQ(test::czytajBajty(sciezka("siec_Wyniki.Log")), log);
     EXPECT_EQ(w.wyjscie, "false\nPlik " + sciezka("siec.xml") + " zawiera niepoprawne dane\n");
     EXPECT_FALSE(test::fs::exists(sciezka("siec_Wyniki.XML")));
 }
@@ -141,7 +142,7 @@ TEST_F(BatchTest, MissingInputStillWritesItsLog) {
     const auto w = uruchom({"batch", sciezka("Brak.XmL")});
     EXPECT_EQ(w.kod, 2);
     EXPECT_THAT(w.bledy, HasSubstr("nie ma pliku"));
-    EXPECT_THAT(test::czytajPlik(sciezka("Brak_Wyniki.Log")), ::testing::StartsWith("false\r\n"));
+    EXPECT_THAT(test::czytajBajty(sciezka("Brak_Wyniki.Log")), ::testing::StartsWith("false\r\n"));
 }
 
 }  // namespace

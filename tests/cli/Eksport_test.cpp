@@ -9,6 +9,7 @@
 #include "io/DaneXML.h"
 #include "model/Liczby.h"
 #include "model/Tekst.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(EksportTest, GdoFileKeepsEveryIdentifierWithItsNode) {
     // The calculation reverses segment 5 (K-104 -> K-101 in GDO's data).
     EXPECT_THAT(w.bledy, HasSubstr("zmieniam kierunek w odcinku 5\n"));
     EXPECT_THAT(w.bledy, HasSubstr("Wyniki dla GDO zostały poprawnie zapisane w pliku " + plik));
-    const auto l = pola(test::czytajPlik(plik), '\t');
+    const auto l = pola(test::czytajBajty(plik), '\t');
     ASSERT_EQ(l.size(), 7u);
     // GDO numbers its nodes: source SG-Północ N-0001, node K-1nn N-01nn.
     auto id = [](const std::string& wezel) {
@@ -91,7 +92,7 @@ TEST_F(EksportTest, ProfilFileInMegapascals) {
     const auto w = uruchom({"eksport", sciezka("mpa.xml"), "--profil", plik});
     ASSERT_EQ(w.kod, 0) << w.bledy;
     EXPECT_THAT(w.bledy, HasSubstr("Wyniki zostały zapisane w pliku " + plik));
-    const auto l = pola(test::czytajPlik(plik), ' ');
+    const auto l = pola(test::czytajBajty(plik), ' ');
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0], (std::vector<std::string>{"0.0020", "0.0030", "0.0020", "MPa"}));
     // Every pressure lies between the smallest admissible and the source's.
@@ -111,8 +112,8 @@ TEST_F(EksportTest, ResultsXmlIsTheFileCalcWrites) {
     ASSERT_EQ(w.kod, 0) << w.bledy;
     const auto c = uruchom({"calc", dane, "--format", "xml", "--wyjscie", sciezka("b.xml")});
     ASSERT_EQ(c.kod, 0);
-    EXPECT_EQ(test::czytajPlik(sciezka("a.xml")), test::czytajPlik(sciezka("b.xml")));
-    EXPECT_THAT(test::czytajPlik(sciezka("a.xml")), HasSubstr("<Qoblicz>"));
+    EXPECT_EQ(test::czytajBajty(sciezka("a.xml")), test::czytajBajty(sciezka("b.xml")));
+    EXPECT_THAT(test::czytajBajty(sciezka("a.xml")), HasSubstr("<Qoblicz>"));
 }
 
 TEST_F(EksportTest, ExitCodesFollowTheCalculation) {
@@ -128,19 +129,19 @@ TEST_F(EksportTest, ExitCodesFollowTheCalculation) {
     auto w = uruchom({"eksport", sciezka("dwa.xml"), "--gdo", sciezka("dwa.txt")});
     EXPECT_EQ(w.kod, 0) << w.bledy;
     EXPECT_THAT(w.bledy, Not(HasSubstr("Nie uzyskano wymaganej dokładności obliczeń.")));
-    EXPECT_EQ(pola(test::czytajPlik(sciezka("dwa.txt")), '\t').size(), 3u);
+    EXPECT_EQ(pola(test::czytajBajty(sciezka("dwa.txt")), '\t').size(), 3u);
 
     // Not possible (1): no source. Nothing is written, an old file stays.
     Obiekt bez;
     test::dodajOdcinek(bez, 1, "S", "A", "50", "10");
     zapiszXml(bez, sciezka("bez.xml"));
-    test::zapiszPlik(sciezka("stary.txt"), "poprzedni");
+    test::zapiszBajty(sciezka("stary.txt"), "poprzedni");
     w = uruchom({"eksport", sciezka("bez.xml"), "--profil", sciezka("stary.txt")});
     EXPECT_EQ(w.kod, 1);
     EXPECT_THAT(w.bledy, HasSubstr("Brak opisu źródeł\n"));
     EXPECT_THAT(w.bledy, HasSubstr("brak wyników obliczeń, plik " + sciezka("stary.txt") +
                                    " nie został zapisany\n"));
-    EXPECT_EQ(test::czytajPlik(sciezka("stary.txt")), "poprzedni");
+    EXPECT_EQ(test::czytajBajty(sciezka("stary.txt")), "poprzedni");
 
     // The file cannot be written (1).
     w = uruchom({"eksport", sciezka("dwa.xml"), "--wyniki-xml", sciezka("brak/w.xml")});
@@ -155,7 +156,7 @@ TEST_F(EksportTest, ExitCodesFollowTheCalculation) {
         a.insert(a.end(), opcje.begin(), opcje.end());
         const auto r = uruchom(a);
         EXPECT_EQ(r.kod, 0) << r.bledy;
-        return naLiczbe(pola(test::czytajPlik(sciezka("o.txt")), '\t').at(1).at(17)).value_or(0);
+        return naLiczbe(pola(test::czytajBajty(sciezka("o.txt")), '\t').at(1).at(17)).value_or(0);
     };
     const double zwykly = przeplyw({});
     EXPECT_GT(przeplyw({"--mnoznik", "2"}), zwykly);

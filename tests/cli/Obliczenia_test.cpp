@@ -14,6 +14,7 @@
 #include "model/Liczby.h"
 #include "model/Rekordy.h"
 #include "model/Tekst.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {
@@ -204,7 +205,7 @@ TEST_F(CalcTest, OutputFileAndOptionsChangeTheResult) {
         {"calc", dane, "--katalog", katalog, "--format", "csv", "--wyjscie", sciezka("a.csv")});
     ASSERT_EQ(zwykly.kod, 0);
     EXPECT_EQ(zwykly.wyjscie, "");
-    const std::string a = test::czytajPlik(sciezka("a.csv"));
+    const std::string a = test::czytajBajty(sciezka("a.csv"));
     auto przeplyw = [](const std::string& csv) {
         return naLiczbe(pola(linie(csv).at(1)).at(kol::Qoblicz - 1)).value_or(-1);
     };
@@ -256,7 +257,7 @@ TEST_F(CalcTest, ExitCodesOfTheOutcomes) {
     EXPECT_THAT(w.bledy, HasSubstr("Brak opisu źródeł\n"));
     EXPECT_THAT(w.bledy, HasSubstr("Obliczenia nie zostały zakończone.\n"));
     // Unreadable data.
-    test::zapiszPlik(sciezka("zle.gaz"), "tytul\r\nabc\r\n");
+    test::zapiszBajty(sciezka("zle.gaz"), "tytul\r\nabc\r\n");
     EXPECT_EQ(uruchom({"calc", sciezka("zle.gaz")}).kod, 2);
 }
 
@@ -275,11 +276,11 @@ TEST_F(BatchCliTest, ExampleRunPrintsItsLogAndExitsZero) {
 }
 
 TEST_F(BatchCliTest, EndFlagDecidesWhetherTheLaterArgumentsAreTaken) {
-    std::string xml = test::czytajPlik(kPrzyklady / "osiedle.xml");
-    test::zapiszPlik(sciezka("dalej.xml"), xml);
+    std::string xml = test::czytajBajty(kPrzyklady / "osiedle.xml");
+    test::zapiszBajty(sciezka("dalej.xml"), xml);
     const std::string flaga = "<czyKonczycPrace>false</czyKonczycPrace>";
     xml.replace(xml.find(flaga), flaga.size(), "<czyKonczycPrace>true</czyKonczycPrace>");
-    test::zapiszPlik(sciezka("koniec.xml"), xml);
+    test::zapiszBajty(sciezka("koniec.xml"), xml);
     const std::string brakKatalogu = "Podany plik nie zawiera poprawnego katalogu rur.";
     // false: the program goes on with the missing catalogue and says so.
     auto w = uruchom({"batch", sciezka("dalej.xml"), sciezka("brak.RUR")});
@@ -334,7 +335,7 @@ TEST_F(KonwersjaTest, ConvertedDataCalculateTheSame) {
     // A .gaz written by the conversion is format 123.
     const auto k = uruchom({"konwertuj", (kPrzyklady / "osiedle.xml").string(), sciezka("n.gaz")});
     ASSERT_EQ(k.kod, 0);
-    EXPECT_EQ(linie(test::czytajPlik(sciezka("n.gaz"))).at(1).substr(0, 3), "123");
+    EXPECT_EQ(linie(test::czytajBajty(sciezka("n.gaz"))).at(1).substr(0, 3), "123");
 }
 
 TEST(MakeRunTest, ExampleScriptCalculatesTheBundledNetwork) {
@@ -346,7 +347,7 @@ TEST(MakeRunTest, ExampleScriptCalculatesTheBundledNetwork) {
         " " + test::wCudzyslowie(build.string()) + " >" + test::wCudzyslowie(wyjscie.string()) +
         " 2>&1";
     const int s = std::system(polecenie.c_str());
-    const std::string tekst = test::czytajPlik(wyjscie);
+    const std::string tekst = test::czytajBajty(wyjscie);
     fs::remove(wyjscie);
     EXPECT_EQ(WEXITSTATUS(s), 0) << tekst;
     EXPECT_THAT(tekst, HasSubstr("Koniec obliczeń"));

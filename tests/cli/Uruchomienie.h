@@ -12,19 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "wspolne/Pliki.h"
+
 namespace kelmor::test {
 
 namespace fs = std::filesystem;
-
-inline std::string czytajPlik(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline void zapiszPlik(const fs::path& p, const std::string& s) {
-    std::ofstream f(p, std::ios::binary);
-    f << s;
-}
 
 inline std::string wCudzyslowie(const std::string& s) {
     std::string r = "'";
@@ -66,8 +58,8 @@ struct FolderTestu : ::testing::Test {
         Wynik w;
         const int s = std::system(polecenie.c_str());
         w.kod = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-        w.wyjscie = czytajPlik(out);
-        w.bledy = czytajPlik(err);
+        w.wyjscie = czytajBajty(out);
+        w.bledy = czytajBajty(err);
         fs::remove(out);
         fs::remove(err);
         return w;

@@ -6,6 +6,7 @@
 #include "engine/Model.h"
 #include "engine/Obliczenia.h"
 #include "engine/SiecTestowa.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {

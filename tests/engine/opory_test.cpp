@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Opory.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 using namespace kelmor;
 

@@ -9,6 +9,7 @@
 #include "engine/Model.h"
 #include "engine/Rozplyw.h"
 #include "engine/SiecTestowa.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/Obliczenia.h"
 #include "engine/SiecTestowa.h"
 #include "model/Liczby.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {

@@ -73,7 +73,7 @@ bool przygotuj(Obiekt& ob, KanalKomunikatow& k) {
         ob.WezlyZmienione = false;
     }
     const bool ok = analizaWstepna(ob, k);
-    ob.PotrzebnaAnaliza = false;
+    ob.oznaczAnalize();
     return ok;
 }
 

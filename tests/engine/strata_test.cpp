@@ -11,6 +11,7 @@
 
 #include "engine/Opory.h"
 #include "engine/Strata.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 using namespace kelmor;
 

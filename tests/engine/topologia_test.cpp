@@ -9,6 +9,7 @@
 #include "engine/SiecTestowa.h"
 #include "engine/Topologia.h"
 #include "model/Walidacja.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/SiecTestowa.h"
 #include "model/Liczby.h"
 #include "model/Walidacja.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "wspolne/Pliki.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,10 +31,7 @@ struct Rysuj : ::testing::Test {
         return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
     }
     std::string plik(const std::string& n) const { return (katalog / n).string(); }
-    std::string tresc(const std::string& n) const {
-        std::ifstream f(plik(n), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    std::string tresc(const std::string& n) const { return kelmor::test::czytajBajty(plik(n)); }
     const std::string dane = std::string(KELMOR_EXAMPLES_DIR) + "/osiedle.gaz --katalog " +
                              KELMOR_EXAMPLES_DIR + "/rury.rur";
 };

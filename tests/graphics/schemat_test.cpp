@@ -6,6 +6,7 @@
 
 #include "graphics/Schemat.h"
 #include "model/Kolumny.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/Model.h"
 #include "graphics/Trasy.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {

@@ -7,6 +7,7 @@
 #include "io/PlikDanych.h"
 #include "io/SiecWymiany.h"
 #include "model/Tekst.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 using namespace kelmor;
 using namespace wymiana;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "io/SiecWymiany.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 using namespace kelmor;
 using namespace wymiana;

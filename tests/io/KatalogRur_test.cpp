@@ -8,6 +8,7 @@
 #include "io/ZapisAtomowy.h"
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace fs = std::filesystem;
 using namespace kelmor;

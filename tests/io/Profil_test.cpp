@@ -4,6 +4,7 @@
 
 #include "io/SiecWymiany.h"
 #include "model/Tekst.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 using namespace kelmor;
 using namespace wymiana;

@@ -14,6 +14,7 @@
 #include "model/Obiekt.h"
 #include "model/Rekordy.h"
 #include "model/Walidacja.h"
+#include "wspolne/Pliki.h"
 
 namespace wymiana {
 
@@ -38,13 +39,11 @@ struct Folder {
 };
 
 inline std::string bajty(const std::string& sciezka) {
-    std::ifstream f(sciezka, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return test::czytajBajty(sciezka);
 }
 
 inline void zapisz(const std::string& sciezka, const std::string& tresc) {
-    std::ofstream f(sciezka, std::ios::binary);
-    f << tresc;
+    test::zapiszBajty(sciezka, tresc);
 }
 
 // One row of the network table: columns 1..19.

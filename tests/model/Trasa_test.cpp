@@ -2,6 +2,7 @@
 
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 #include <gtest/gtest.h>
 

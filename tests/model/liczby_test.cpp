@@ -94,6 +94,30 @@ TEST(NaCalkowita, ZakresTrzydziestoDwuBitowy) {
         EXPECT_FALSE(naCalkowita(t).has_value()) << t;
 }
 
+// Empty is 0; "-" and "," only where the caller asks for them.
+TEST(NaLiczbeLubZero, PustyTekstKreskaIPrzecinek) {
+    struct Przypadek {
+        const char* tekst;
+        OpcjePustejLiczby opcje;
+        std::optional<double> wynik;
+    };
+    const OpcjePustejLiczby zwykle{}, kreska{.kreskaToZero = true},
+        obie{.kreskaToZero = true, .przecinek = true};
+    const Przypadek przypadki[] = {
+        {"", zwykle, 0.0},           {"   ", zwykle, 0.0},         {" 2.5 ", zwykle, 2.5},
+        {"-", zwykle, std::nullopt}, {"-", kreska, 0.0},           {" - ", kreska, 0.0},
+        {"-1", kreska, -1.0},        {"--", kreska, std::nullopt}, {"1,5", kreska, std::nullopt},
+        {"1,5", obie, 1.5},          {"x", obie, std::nullopt},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(naLiczbeLubZero(p.tekst, p.opcje), p.wynik) << p.tekst;
+    EXPECT_EQ(naCalkowitaLubZero(" "), 0);
+    EXPECT_FALSE(naCalkowitaLubZero("-").has_value());
+    EXPECT_EQ(naCalkowitaLubZero(" - ", kreska), 0);
+    EXPECT_EQ(naCalkowitaLubZero(" -7 ", kreska), -7);
+    EXPECT_FALSE(naCalkowitaLubZero("1.5", obie).has_value());
+}
+
 // Number text must not follow the process locale.
 TEST(Liczby, NiezalezneOdLokalizacji) {
     const std::string lokale = test::ustawLokalePrzecinkowe();

@@ -91,7 +91,7 @@ TEST(Obiekt, FlagiPoczatkoweIZmianaDanych) {
                      {17, true}, {5, false}, {13, false}, {18, false}, {-1, false}};
     for (const auto& c : przypadki) {
         Obiekt o;
-        o.PotrzebnaAnaliza = false;
+        o.oznaczAnalize();
         o.WynikiAktualne = true;
         o.Grid.ustawLiczbeKolumn(29);
         o.oznaczZmianeDanych(c.kolumna);

@@ -1,4 +1,5 @@
 #include "model/Walidacja.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 #include <gtest/gtest.h>
 

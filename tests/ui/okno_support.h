@@ -13,6 +13,7 @@
 #include "ui/Polecenia.h"
 #include "ui/TEd.h"
 #include "ui/Tabele.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor::test {
 
@@ -32,8 +33,8 @@ struct OknoTest {
     }
     ~OknoTest() {
         // Nothing to ask about when the window goes.
-        e.ob.DaneZmienione = false;
-        e.ob.KatalogZmieniony = false;
+        e.ob.oznaczZapisDanych();
+        e.ob.oznaczZapisKatalogu();
         okno.reset();
     }
 

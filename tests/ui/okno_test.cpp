@@ -122,7 +122,7 @@ TEST_F(Okno, KolumnyWynikowZnikajaPoEdycji) {
     e.ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     e.ob.Grid.ustawTekst(kol::Qoblicz, 1, "12.5");
     e.ob.WynikiAktualne = true;
-    e.ob.PotrzebnaAnaliza = false;
+    e.ob.oznaczAnalize();
     zakladka(Zakladka::TOS);
     EXPECT_EQ(modelSieci()->columnCount(), LiczbaKolumnZWynikami);
     EXPECT_EQ(grid()->currentIndex().column(), LiczbaKolumnZWynikami - 1);
@@ -138,7 +138,7 @@ TEST_F(Okno, KolumnyWynikowZnikajaPoEdycji) {
 TEST_F(Okno, ObliczenieNaPrzykladziePokazujeWyniki) {
     ASSERT_TRUE(CzytajKatalogRur(e.ob, kanal, KELMOR_EXAMPLES_DIR "/rury.rur"));
     ASSERT_TRUE(CzytajPlikDanych(e.ob, kanal, KELMOR_EXAMPLES_DIR "/osiedle.gaz"));
-    e.ob.PotrzebnaAnaliza = true;
+    e.ob.ustawPotrzebnaAnaliza();
     okno->odswiez();
     zakladka(Zakladka::Obliczenia);
     EXPECT_FALSE(kontrolka<QTableWidget>("GridOsie")->item(2, 1)->text().isEmpty());
@@ -157,10 +157,10 @@ TEST_F(Okno, ObliczenieNaPrzykladziePokazujeWyniki) {
 
 TEST_F(Okno, ZamykanieZadajeObaPytania) {
     kanal.odpowiedz = false;
-    e.ob.DaneZmienione = true;
+    e.ob.oznaczZmianeOpisu();
     e.ob.RurGrid.ustawTekst(kol::Dn, 1, "100");
     e.ob.liczbaRur = 1;
-    e.ob.KatalogZmieniony = true;
+    e.ob.oznaczKatalogNiezapisany();
     EXPECT_FALSE(okno->close());
     EXPECT_TRUE(okno->isVisible());
     const std::vector<std::string> pytania = {

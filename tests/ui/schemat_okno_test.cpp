@@ -25,7 +25,7 @@ struct Wyniki : ::testing::Test, OknoTest {
     void SetUp() override {
         ASSERT_TRUE(CzytajKatalogRur(e.ob, kanal, KELMOR_EXAMPLES_DIR "/rury.rur"));
         ASSERT_TRUE(CzytajPlikDanych(e.ob, kanal, KELMOR_EXAMPLES_DIR "/osiedle.gaz"));
-        e.ob.PotrzebnaAnaliza = true;
+        e.ob.ustawPotrzebnaAnaliza();
         okno->odswiez();
         zakladka(Zakladka::Obliczenia);
         s = oknoSchematu(*okno);

@@ -17,22 +17,13 @@
 #include "app/Wsadowy.h"
 #include "model/Liczby.h"
 #include "okno_support.h"
+#include "wspolne/Pliki.h"
 
 namespace kelmor::test {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
-
-std::string czytajBajty(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void zapiszBajty(const fs::path& p, const std::string& s) {
-    std::ofstream f(p, std::ios::binary);
-    f << s;
-}
 
 class WierszPolecen : public ::testing::Test, public OknoTest {
   protected:

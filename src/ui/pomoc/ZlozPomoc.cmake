@@ -27,7 +27,7 @@ function(kelmor_zloz_pomoc cel)
   file(READ ${CMAKE_CURRENT_SOURCE_DIR}/pomoc/poczatek.html poczatek)
   file(WRITE ${cel}.tmp "${poczatek}
 <div class=\"temat\" id=\"t10\">
-<h2>KELMOR 5.2 - spis treści</h2>
+<h2>KELMOR ${PROJECT_VERSION} - spis treści</h2>
 <p>KELMOR służy do doboru średnic i obliczeń symulacyjnych sieci gazociągowych
 rozgałęzionych i pierścieniowych, od niskiego ciśnienia do 12000 kPa (ciśnienie bezwzględne).</p>
 <ul>
