@@ -9,6 +9,7 @@
 #include "ui/TFormPiezo.h"
 #include "ui/TSchemat.h"
 #include "ui/WydrukiOkien.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "model/Rekordy.h"
 #include "printing/Strony.h"
 #include "printing/Wydruki.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace {
 
