@@ -26,6 +26,15 @@ bool bialy(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
+// A free-text field: control characters read as blanks (the writer turns
+// line ends into blanks too), blanks removed at both ends, in UTF-8.
+std::string tekstPola(std::string_view pole) {
+    std::string s(pole);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return zCp1250(przytnij(s));
+}
+
 // A number token: present and valid ("," read as ".").
 bool liczba(std::string_view s, double& v) {
     if (s.empty()) return false;
@@ -471,7 +480,7 @@ bool czytajPoleDokladne(Czytnik& cz, double& v) {
 // Format 123, lines c, d and e: direction, start node, end node.
 bool czytajLinieCDE(Czytnik& cz, OdcinekPliku& b) {
     if (!cz.calkowitaOdLinii(b.znak)) return false;
-    b.identyfikator = zCp1250(przytnij(cz.resztaLinii()));
+    b.identyfikator = tekstPola(cz.resztaLinii());
     cz.nastepnaLinia();
     if (!cz.calkowitaOdLinii(b.nwp.X) || !cz.calkowita(b.nwp.Y)) return false;
     cz.pomin(1);
@@ -574,7 +583,7 @@ bool czytajOdcinek(Czytnik& cz, DanePliku& d, OdcinekPliku& b, bool pierwszy, Ka
     if (d.najstarszy) {
         if (!czytajOdcinekNajstarszy(cz, b)) return false;
     } else {
-        b.nazwa = zCp1250(przytnij(cz.resztaLinii()));
+        b.nazwa = tekstPola(cz.resztaLinii());
         cz.nastepnaLinia();
         if (cz.koniecPliku()) return false;
         bool ok;
