@@ -109,8 +109,8 @@ class Czytnik {
         pomin(n);
         return t_.substr(a, p_ - a);
     }
-    // A name field: n characters (fewer at the line end), tabs as blanks,
-    // blanks removed at both ends, in UTF-8.
+    // A name field: n characters (fewer at the line end), control characters
+    // as blanks (as the writer puts them), blanks removed at both ends, in UTF-8.
     std::string nazwa(int n) { return nazwaPola(znaki(n)); }
     std::string_view resztaLinii() {
         const std::size_t a = p_;
@@ -146,12 +146,11 @@ class Czytnik {
 
     static std::string nazwaPola(std::string_view pole) {
         std::size_t a = 0, b = pole.size();
-        auto pusty = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-        while (a < b && pusty(pole[a])) ++a;
-        while (b > a && pusty(pole[b - 1])) --b;
+        while (a < b && bialy(pole[a])) ++a;
+        while (b > a && bialy(pole[b - 1])) --b;
         std::string s = zCp1250(pole.substr(a, b - a));
         for (char& c : s)
-            if (c == '\t' || c == '\r') c = ' ';
+            if (static_cast<unsigned char>(c) < ' ') c = ' ';
         return s;
     }
 
