@@ -6,15 +6,14 @@
 
 #include "model/Liczby.h"
 #include "printing/Siatka.h"
+#include "printing/Wydruki.h"
 
 namespace kelmor {
 
 namespace {
 
 QFont arial(int punkty) {
-    QFont f("Arial");
-    f.setPointSize(punkty);
-    return f;
+    return CzcionkaDruku(punkty);
 }
 
 // Row unit: three heights of "W" at 8 points on this canvas.
@@ -155,12 +154,21 @@ void RysujStroneSchematu(QPainter& p, int PW, int PH, int JD, bool druk, const O
 
 bool DrukujSchemat(QPagedPaintDevice& urz, const Obiekt& ob, const OknoSchematu& okno,
                    const ProgiKlas& progi, const OpcjeSchematu& o, KanalKomunikatow& k) {
+    // Landscape for this page; the device keeps the orientation it had.
+    const QPageLayout::Orientation byla = urz.pageLayout().orientation();
     urz.setPageOrientation(QPageLayout::Landscape);
     QPainter p;
-    if (!p.begin(&urz)) return false;
-    RysujStroneSchematu(p, urz.width(), urz.height(), jednostkaUrzadzenia(urz, 72), true, ob, okno,
-                        progi, o, k);
-    return p.end();
+    bool ok = p.begin(&urz);
+    if (!ok) {
+        k.bladWeWy(kBladRozpoczeciaDruku);
+    } else {
+        RysujStroneSchematu(p, urz.width(), urz.height(), jednostkaUrzadzenia(urz, 72), true, ob,
+                            okno, progi, o, k);
+        ok = p.end();
+        if (!ok) k.bladWeWy(kBladDruku);
+    }
+    urz.setPageOrientation(byla);
+    return ok;
 }
 
 QImage ObrazSchowkaSchematu(const Obiekt& ob, const OknoSchematu& okno, const ProgiKlas& progi,
@@ -241,14 +249,22 @@ bool DrukujLinieCisnien(QPagedPaintDevice& urz, const Obiekt& ob, const ModelSie
                         const std::vector<Ttrasa>& trasy, const WykresTras& wzor, int naStronie,
                         KanalKomunikatow& k) {
     if (trasy.empty() || naStronie < 1) return false;
+    // One route a page is printed across the page; the device keeps the
+    // orientation it had.
+    const QPageLayout::Orientation byla = urz.pageLayout().orientation();
     if (naStronie == 1) urz.setPageOrientation(QPageLayout::Landscape);
     QPainter p;
-    if (!p.begin(&urz)) return false;
-    rysujLinie(
-        p, urz.width(), urz.height(), jednostkaUrzadzenia(urz, 72), true, ob, m, trasy, wzor,
-        std::min(naStronie, 10), [&] { return urz.newPage(); }, k);
-    const bool ok = p.end();
-    if (naStronie == 1) urz.setPageOrientation(QPageLayout::Portrait);
+    bool ok = p.begin(&urz);
+    if (!ok) {
+        k.bladWeWy(kBladRozpoczeciaDruku);
+    } else {
+        rysujLinie(
+            p, urz.width(), urz.height(), jednostkaUrzadzenia(urz, 72), true, ob, m, trasy, wzor,
+            std::min(naStronie, 10), [&] { return urz.newPage(); }, k);
+        ok = p.end();
+        if (!ok) k.bladWeWy(kBladDruku);
+    }
+    urz.setPageOrientation(byla);
     return ok;
 }
 
