@@ -152,6 +152,21 @@ void RysujStroneSchematu(QPainter& p, int PW, int PH, int JD, bool druk, const O
     p.restore();
 }
 
+OknoSchematu OknoWydrukuSchematu(const OknoSchematu& okno, int czynnik, QSize klient,
+                                 QPoint przewiniecie) {
+    const int dx = okno.Xmax - okno.Xmin, dy = okno.Ymax - okno.Ymin;
+    if (czynnik <= 1 || dx <= 0 || dy <= 0) return okno;
+    const double s = std::min(czynnik * klient.width() / static_cast<double>(dx),
+                              czynnik * klient.height() / static_cast<double>(dy));
+    if (s <= 0) return okno;
+    OknoSchematu w;
+    w.Xmin = static_cast<int>(std::lround(przewiniecie.x() / s)) + okno.Xmin;
+    w.Xmax = w.Xmin + dx / czynnik;
+    w.Ymax = okno.Ymax - static_cast<int>(std::lround(przewiniecie.y() / s));
+    w.Ymin = w.Ymax - dy / czynnik;
+    return w;
+}
+
 bool DrukujSchemat(QPagedPaintDevice& urz, const Obiekt& ob, const OknoSchematu& okno,
                    const ProgiKlas& progi, const OpcjeSchematu& o, KanalKomunikatow& k) {
     // Landscape for this page; the device keeps the orientation it had.

@@ -523,3 +523,21 @@ TEST_F(Wydruki, SchematILinieCisnienZostawiajaOrientacjeUrzadzenia) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kelmor;
+
+TEST(WydrukSchematu, CzescWidocznaPrzyPowiekszeniu) {
+    const OknoSchematu plan{0, 1000, 0, 600};
+    // Factor 1: the whole window, wherever the scroll bars are.
+    EXPECT_EQ(OknoWydrukuSchematu(plan, 1, {500, 300}, {40, 40}), plan);
+    // Factor 2 in a 500 x 300 view: 1 pixel a unit; scrolled to the
+    // middle, the middle quarter of the plan (y grows upwards).
+    EXPECT_EQ(OknoWydrukuSchematu(plan, 2, {500, 300}, {250, 150}),
+              (OknoSchematu{250, 750, 150, 450}));
+    // Factor 3 at the top left corner: the top left ninth.
+    EXPECT_EQ(OknoWydrukuSchematu(plan, 3, {500, 300}, {0, 0}), (OknoSchematu{0, 333, 400, 600}));
+}
+
+}  // namespace
