@@ -91,7 +91,7 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob, const std::st
         pioro();
         s.p.setBrush(QColor(192, 192, 192));
         s.p.drawRect(s.M, s.y(s.linia) - ht / 4, pz - s.M, s.wysokoscLinii);
-        s.tekst((s.M + pz) / 2, "D A N E  dla źródeł", Wyrownanie::Srodek);
+        s.tekstNaLinii(s.linia, (s.M + pz) / 2, "D A N E  dla źródeł", Wyrownanie::Srodek, -ht / 6);
         s.nastepna();
         s.p.setBrush(Qt::white);
         s.p.drawRect(s.M, s.y(s.linia) - ht / 4, pz - s.M, 3 * s.wysokoscLinii);

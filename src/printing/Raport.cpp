@@ -335,7 +335,9 @@ void Raport::naglowekZrodel() {
     s_.p.setPen(QPen(Qt::black, std::max(1, s_.JednostkaDruku / 2)));
     s_.p.setBrush(QColor(192, 192, 192));
     s_.p.drawRect(s_.M, gora, p1 - s_.M, s_.y(s_.linia + 1) - gora);
-    s_.tekst((s_.M + p1) / 2, "Parametry źródeł gazu", Wyrownanie::Srodek);
+    // Raised a little so that the box's lower edge clears the descenders.
+    s_.tekstNaLinii(s_.linia, (s_.M + p1) / 2, "Parametry źródeł gazu", Wyrownanie::Srodek,
+                    -ht / 6);
     s_.nastepna();
     s_.p.setBrush(Qt::white);
     s_.p.drawRect(s_.M, s_.y(s_.linia) - ht / 4, p1 - s_.M, 3 * s_.wysokoscLinii);
@@ -472,7 +474,9 @@ bool Raport::drukuj() {
         }
     }
     s_.tekst(s_.M, "Suma poborów =" + Q(formatOgolny(suma, 5)) + " nm3/h");
-    s_.nastepna();
+    // One line more than the bare grid: the header's box starts above its
+    // line and would cut through the total.
+    s_.nastepna(2);
     if (s_.linia > s_.liniiNaStronie - 12) nowaStrona(false);
     naglowekTabeli();
     int wLinii = 0;
