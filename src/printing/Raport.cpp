@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/PodgladOporow.h"
+#include "engine/Model.h"
 #include "model/Kolumny.h"
 #include "model/Liczby.h"
 #include "model/Rekordy.h"
@@ -344,6 +345,7 @@ void Raport::naglowekZrodel() {
     s_.p.setBrush(Qt::NoBrush);
     const int k = s_.linia;
     const std::pair<int, TytulKolumny> tytuly[] = {
+        {e_.E1, {"Odc", "", ""}},
         {e_.E3, {"Pocz", "", ""}},
         {e_.E6, {"Nadciśn.", "P", w_.jednostka.c_str()}},
         {e_.E9, {"Rzędna", "terenu", "m"}},
@@ -377,6 +379,8 @@ int Raport::zrodla(int start) {
             nowaStrona(false);
             naglowekZrodel();
         }
+        // The pseudo-segment of a source.
+        s_.komorka(e_.E1, QString::number(kNumerZrodla));
         s_.komorka(e_.E3, Q(z.nazwa));
         s_.komorka(e_.E6, Q(formatStaly(z.Cisnienie, 15, 2)));
         s_.komorka(e_.E9, Q(formatStaly(z.Rzedna, 15, 0)));
