@@ -40,9 +40,9 @@ void BM_Wydruk(benchmark::State& st) {
         w.setResolution(600);
         w.setPageSize(QPageSize(QPageSize::A4));
         if (st.range(1))
-            DrukujZestawienieRur(w, ed.ob);
+            DrukujZestawienieRur(w, ed.ob, k);
         else
-            DrukujTabeleWynikow(w, ed.ob, "siec.gaz", {});
+            DrukujTabeleWynikow(w, ed.ob, "siec.gaz", {}, k);
     }
     st.counters["odcinki"] = static_cast<double>(ed.ob.wyniki()->odcinki.size());
     std::filesystem::remove(plik);

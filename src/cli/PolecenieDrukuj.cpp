@@ -174,11 +174,11 @@ int polecenieDrukuj(const Argumenty& wejscie) {
         op.CheckLegenda = legenda;
         op.CheckOporyM = opory;
         op.CheckPrzylacza = przylacza;
-        ok = DrukujTabeleWynikow(*urz, ob, o.dane, op);
+        ok = DrukujTabeleWynikow(*urz, ob, o.dane, op, kanal);
     } else if (rodzaj == "--dane") {
-        ok = DrukujDaneWejsciowe(*urz, ob, o.dane);
+        ok = DrukujDaneWejsciowe(*urz, ob, o.dane, kanal);
     } else if (rodzaj == "--zestawienie") {
-        ok = DrukujZestawienieRur(*urz, ob);
+        ok = DrukujZestawienieRur(*urz, ob, kanal);
     } else if (rodzaj == "--schemat") {
         if (ob.BrakWspolrzednych) {
             std::fprintf(stderr, "kelmor-cli drukuj: brak współrzędnych węzłów sieci\n");

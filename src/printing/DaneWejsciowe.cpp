@@ -15,8 +15,8 @@ namespace kelmor {
 namespace {
 
 struct KrawedzieDanych {
-    int u, h, t, d, D1, S, D3, D4, D5, D6, D7, D8, C1, C2, C3, C4, C5, D9, D10, D11, X1, X2, X3,
-        D12;
+    int u, h, t, d, D1, S, D3, D4, D5, D6, D7, D8, D12;
+    KrawedzieWezlow w;  // C1..C5, D9, D10, D11, X1..X3
 };
 
 KrawedzieDanych krawedzieDanych(const SiatkaWydruku& s, const OpcjeKolumn& k) {
@@ -25,7 +25,8 @@ KrawedzieDanych krawedzieDanych(const SiatkaWydruku& s, const OpcjeKolumn& k) {
     if (!k.CheckBoxLiczbaO) n += 5;
     if (!k.CheckBoxOpory) ++n;
     if (!k.CheckBoxUlica) ++n;
-    const int u = (s.PW - s.M) / n, h = u / 2, t = u / 3, d = u / 10;
+    const Jednostki j = jednostki(s, n);
+    const auto [u, h, t, d] = j;
     e.u = u, e.h = h, e.t = t, e.d = d;
     e.D1 = s.M + h;
     e.S = e.D1 + u;
@@ -35,31 +36,20 @@ KrawedzieDanych krawedzieDanych(const SiatkaWydruku& s, const OpcjeKolumn& k) {
     e.D6 = e.D5 + 2 * u;
     e.D7 = e.D6 + h + (k.CheckBoxOpory ? 0 : u);
     e.D8 = e.D7 + h;
-    if (!k.CheckBoxLiczbaO) {
-        e.C1 = e.D8 + u + 2 * t;
-        e.C2 = e.C1 + u + t;
-        e.C3 = e.C2 + u + t;
-        e.C4 = e.C3 + u + t;
-        e.C5 = e.C4 + u;
-    } else {
-        e.C1 = e.C2 = e.C3 = e.C4 = e.C5 = e.D8;
-    }
-    e.D9 = e.C5 + u + h;
-    e.D10 = e.D9 + 2 * u - t - 2 * d;
-    e.D11 = e.D10 + u - 2 * d;
-    e.X1 = e.D11 + h + 2 * d + t;
-    e.X2 = e.X1 + d;
-    e.X3 = e.X1 + 2 * d;
-    e.D12 = e.X3 + h + 4 * d;
+    e.w = krawedzieWezlow(e.D8, j, !k.CheckBoxLiczbaO, true);
+    e.D12 = e.w.koniec;
     return e;
 }
 
 }  // namespace
 
-bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob,
-                         const std::string& sciezkaDanych) {
-    SiatkaWydruku s(urz, 8);
-    if (!s.aktywna()) return false;
+bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob, const std::string& sciezkaDanych,
+                         KanalKomunikatow& kanal, DziennikWydruku* dziennik) {
+    SiatkaWydruku s(urz, 8, dziennik);
+    if (!s.aktywna()) {
+        kanal.bladWeWy(kBladRozpoczeciaDruku);
+        return false;
+    }
     const OpcjeKolumn& k = ob.opcje;
     const KrawedzieDanych e = krawedzieDanych(s, k);
     const Tabela& g = ob.Grid;
@@ -68,6 +58,7 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob,
     const int ht = s.wysokoscTekstu();
     auto pioro = [&] { s.p.setPen(QPen(Qt::black, std::max(1, s.JednostkaDruku / 2))); };
 
+    identyfikacja(s, {}, {}, e.D12);
     s.linia = 3;
     {
         const QString t = "D A N E   D O   P R O G R A M U   \"K E L M O R\"";
@@ -94,43 +85,35 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob,
     s.nastepna();
 
     // Sources.
-    pioro();
-    const int pz = e.X3 + e.h;
-    s.p.setBrush(QColor(192, 192, 192));
-    s.p.drawRect(s.M, s.y(s.linia) - ht / 4, pz - s.M, s.wysokoscLinii);
-    s.tekst((s.M + pz) / 2, "D A N E  dla źródeł", Wyrownanie::Srodek);
-    s.nastepna();
-    s.p.setBrush(Qt::white);
-    s.p.drawRect(s.M, s.y(s.linia) - ht / 4, pz - s.M, 3 * s.wysokoscLinii);
-    s.p.setBrush(Qt::NoBrush);
+    const int pz = e.w.X3 + e.h;
     const int xN = e.D3, xP = e.D6, xR = e.D8 + e.u;
-    s.tekst(xN, "Pocz", Wyrownanie::Prawo);
-    s.tekst(xP, "Nadciśn.", Wyrownanie::Prawo);
-    s.tekstNaLinii(s.linia + 1, xP, "P", Wyrownanie::Prawo);
-    s.tekstNaLinii(s.linia + 2, xP, Q(par.NazwaJednostki), Wyrownanie::Prawo);
-    s.tekst(xR, "Rzędna", Wyrownanie::Prawo);
-    s.tekstNaLinii(s.linia + 1, xR, "terenu", Wyrownanie::Prawo);
-    s.tekstNaLinii(s.linia + 2, xR, "m", Wyrownanie::Prawo);
-    s.tekstNaLinii(s.linia + 1, e.X1, "(x", Wyrownanie::Prawo);
-    s.tekstNaLinii(s.linia + 1, e.X2, ",");
-    s.tekstNaLinii(s.linia + 1, e.X3, "y)");
-    s.nastepna(3);
-    for (int r = 1; r < z.liczbaWierszy(); ++r) {
-        if (z.tekst(kol::NazwaZrodla, r).empty()) continue;
-        if (s.linia >= s.liniiNaStronie) s.nowaStrona();
-        s.tekst(xN, Q(z.tekst(kol::NazwaZrodla, r)), Wyrownanie::Prawo);
-        s.tekst(xP, Q(z.tekst(kol::Pzrodla, r)), Wyrownanie::Prawo);
-        s.tekst(xR, Q(z.tekst(kol::RzednaTeZrodla, r)), Wyrownanie::Prawo);
-        s.malyTekst(e.X1, "(" + Q(z.tekst(kol::Xzrodla, r)), Wyrownanie::Prawo);
-        s.malyTekst(e.X2, ",");
-        s.malyTekst(e.X3, Q(z.tekst(kol::Yzrodla, r)) + ")");
+    auto naglowekZrodel = [&] {
+        pioro();
+        s.p.setBrush(QColor(192, 192, 192));
+        s.p.drawRect(s.M, s.y(s.linia) - ht / 4, pz - s.M, s.wysokoscLinii);
+        s.tekstNaLinii(s.linia, (s.M + pz) / 2, "D A N E  dla źródeł", Wyrownanie::Srodek, -ht / 6);
         s.nastepna();
-    }
-    s.nastepna();
-
+        s.p.setBrush(Qt::white);
+        s.p.drawRect(s.M, s.y(s.linia) - ht / 4, pz - s.M, 3 * s.wysokoscLinii);
+        s.p.setBrush(Qt::NoBrush);
+        const std::pair<int, TytulKolumny> tytuly[] = {
+            {xN, {"Pocz", "", ""}},
+            {xP, {"Nadciśn.", "P", par.NazwaJednostki.c_str()}},
+            {xR, {"Rzędna", "terenu", "m"}},
+        };
+        for (int wiersz = 0; wiersz < 3; ++wiersz) {
+            for (const auto& [x, t] : tytuly)
+                if (*t[wiersz]) s.komorka(x, QString::fromUtf8(t[wiersz]));
+            if (wiersz == 1) {
+                s.wspolrzedne(e.w.X1, e.w.X2, e.w.X3, "x", "y", false);
+            }
+            s.wypiszKomorki(s.linia + wiersz);
+        }
+        s.nastepna(3);
+    };
     auto naglowek = [&] {
         pioro();
-        const int p1 = e.D9 + s.szer("."), l2 = e.D9 + s.szer("0"), p2 = e.D12;
+        const int p1 = e.w.pobOdc + s.szer("."), l2 = e.w.pobOdc + s.szer("0"), p2 = e.D12;
         s.p.setBrush(QColor(192, 192, 192));
         const int gora = s.y(s.linia) - ht / 4;
         s.p.drawRect(s.M, gora, p1 - s.M, s.wysokoscLinii);
@@ -143,94 +126,100 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob,
         s.p.drawRect(s.M, g2, p1 - s.M, 3 * s.wysokoscLinii);
         s.p.drawRect(l2, g2, p2 - l2, 3 * s.wysokoscLinii);
         s.p.setBrush(Qt::NoBrush);
-        const int l = s.linia;
-        auto t = [&](int w, int x, const QString& tx, Wyrownanie wy = Wyrownanie::Prawo) {
-            s.tekstNaLinii(l + w, x, tx, wy);
+        struct Tytul {
+            int x;
+            TytulKolumny t;
+            Wyrownanie w = Wyrownanie::Prawo;
         };
-        t(0, e.D1, "Odc");
-        if (!k.CheckBoxUlica) t(0, e.S, "Nazwa");
-        t(0, e.D3, "Pocz");
-        t(0, e.D4, "Końc", Wyrownanie::Lewo);
-        t(0, e.D5, "Dn");
-        t(0, e.D6, "L");
-        t(2, e.D6, "m");
-        if (!k.CheckBoxOpory) t(0, e.D7, "Opory");
-        t(0, e.D8, "Chrop", Wyrownanie::Lewo);
-        t(2, e.D8, "mm", Wyrownanie::Lewo);
+        std::vector<Tytul> tytuly = {
+            {e.D1, {"Odc", "", ""}},
+            {e.D3, {"Pocz", "", ""}},
+            {e.D4, {"Końc", "", ""}, Wyrownanie::Lewo},
+            {e.D5, {"Dn", "", ""}},
+            {e.D6, {"L", "", "m"}},
+            {e.D8, {"Chrop", "", "mm"}, Wyrownanie::Lewo},
+            {e.w.pobOdc, {"Pobór", "odcink.", "nm3/h"}},
+            {e.w.pobWez, {"Pobór", "węzłowy", "nm3/h"}},
+            {e.w.rzedna, {"Rzędna", "terenu", "m"}},
+        };
+        if (!k.CheckBoxUlica) tytuly.push_back({e.S, {"Nazwa", "", ""}});
+        if (!k.CheckBoxOpory) tytuly.push_back({e.D7, {"Opory", "", ""}});
         if (!k.CheckBoxLiczbaO) {
-            const bool taryfy = par.sposoby == 1;
-            const int c[] = {e.C1, e.C2, e.C3, e.C4};
-            const char* n0[] = {"Liczba", taryfy ? "Liczba" : "Q1", "Liczba",
-                                taryfy ? "Liczba" : "Q1"};
-            const char* n1[] = {"odbior.", taryfy ? "odbior." : "komun.", "odbior.",
-                                taryfy ? "odbior." : "ogrzew."};
-            const char* n2[] = {taryfy ? "W-1" : "komun.", taryfy ? "W-2" : "nm3/h",
-                                taryfy ? "W-3" : "ogrzew.", taryfy ? "W-4" : "nm3/h"};
-            for (int i = 0; i < 4; ++i) {
-                t(0, c[i], QString::fromUtf8(n0[i]));
-                t(1, c[i], QString::fromUtf8(n1[i]));
-                t(2, c[i], QString::fromUtf8(n2[i]));
-            }
-            t(0, e.C5, "Handel");
-            t(1, e.C5, "Usługi");
+            const auto t = tytulyOdbiorcow(par.sposoby == 1);
+            const int c[] = {e.w.C1, e.w.C2, e.w.C3, e.w.C4};
+            for (int i = 0; i < 4; ++i) tytuly.push_back({c[i], t[i]});
+            tytuly.push_back({e.w.C5, {"Handel", "Usługi", ""}});
         }
-        t(0, e.D9, "Pobór");
-        t(1, e.D9, "odcink.");
-        t(2, e.D9, "nm3/h");
-        t(0, e.D10, "Pobór");
-        t(1, e.D10, "węzłowy");
-        t(2, e.D10, "nm3/h");
-        t(0, e.D11, "Rzędna");
-        t(1, e.D11, "terenu");
-        t(2, e.D11, "m");
-        t(1, e.X1, "(x");
-        t(1, e.X2, ",", Wyrownanie::Lewo);
-        t(1, e.X3, "y)", Wyrownanie::Lewo);
+        for (int wiersz = 0; wiersz < 3; ++wiersz) {
+            for (int x : {s.M, p1, l2, p2}) s.sciana(x);
+            for (const Tytul& t : tytuly)
+                if (*t.t[wiersz]) s.komorka(t.x, QString::fromUtf8(t.t[wiersz]), t.w);
+            if (wiersz == 1) s.wspolrzedne(e.w.X1, e.w.X2, e.w.X3, "x", "y", false);
+            s.wypiszKomorki(s.linia + wiersz);
+        }
         s.nastepna(3);
     };
+    auto stronaNumer = [&] {
+        s.nowaStrona();
+        s.tekstNaLinii(2, e.w.pobOdc, "strona " + QString::number(s.strona), Wyrownanie::Lewo,
+                       -2 * s.JednostkaDruku - s.wysokoscTekstu());
+        s.linia = 3;
+    };
+    naglowekZrodel();
+    for (int r = 1; r < z.liczbaWierszy(); ++r) {
+        if (z.tekst(kol::NazwaZrodla, r).empty()) continue;
+        if (s.linia >= s.liniiNaStronie) {
+            stronaNumer();
+            naglowekZrodel();
+        }
+        s.komorka(xN, Q(z.tekst(kol::NazwaZrodla, r)));
+        s.komorka(xP, Q(z.tekst(kol::Pzrodla, r)));
+        s.komorka(xR, Q(z.tekst(kol::RzednaTeZrodla, r)));
+        s.wspolrzedne(e.w.X1, e.w.X2, e.w.X3, Q(z.tekst(kol::Xzrodla, r)),
+                      Q(z.tekst(kol::Yzrodla, r)), true);
+        s.wypiszKomorki();
+        s.nastepna();
+    }
+    s.nastepna();
+
     auto nowaStrona = [&](int potrzeba) {
         if (s.linia < s.liniiNaStronie - potrzeba) return;
-        s.nowaStrona();
-        s.p.setFont(QFont("Arial", s.punkty()));
-        s.p.drawText(e.D9, s.y(2) - 2 * s.JednostkaDruku, "strona " + QString::number(s.strona));
-        s.linia = 3;
+        stronaNumer();
         naglowek();
     };
     nowaStrona(12);
     naglowek();
+    const int miejsce = s.szer(" OPocz");
     for (int r = 1; r < g.liczbaWierszy(); ++r) {
         if (g.tekst(kol::NumerOdcinka, r).empty() && g.tekst(kol::WezelPocz, r).empty()) continue;
         nowaStrona(1);
         auto c = [&](int kk) { return Q(g.tekst(kk, r)); };
-        s.tekst(e.D1, c(kol::NumerOdcinka), Wyrownanie::Prawo);
-        if (!k.CheckBoxUlica) s.malyTekst(e.S - s.szerMaly("Ulica"), c(kol::NazwaOdcinka));
-        s.tekst(e.D3, c(kol::WezelPocz), Wyrownanie::Prawo);
-        s.tekst((e.D3 + e.D4) / 2, "-", Wyrownanie::Prawo);
-        s.tekst(e.D4, c(kol::WezelKonc));
-        // Dn directly behind the end node when both do not fit.
-        const int szK = s.szer(c(kol::WezelKonc) + " ");
-        if (e.D4 + szK + s.szer(c(kol::SrednicaNomin)) > e.D5)
-            s.tekst(e.D4 + szK, c(kol::SrednicaNomin));
-        else
-            s.tekst(e.D5, c(kol::SrednicaNomin), Wyrownanie::Prawo);
-        s.tekst(e.D6, c(kol::DlugoscMetry), Wyrownanie::Prawo);
+        s.komorka(e.D1, c(kol::NumerOdcinka));
+        if (!k.CheckBoxUlica)
+            s.komorka(std::max(e.S - s.szerMaly("Ulica"), e.D1 + e.d), c(kol::NazwaOdcinka),
+                      Wyrownanie::Lewo, true);
+        s.komorka(e.D3, c(kol::WezelPocz), Wyrownanie::Prawo, false, miejsce);
+        s.komorka((e.D3 + e.D4) / 2, "-");
+        s.komorka(e.D4, c(kol::WezelKonc), Wyrownanie::Lewo, false, miejsce);
+        s.komorka(e.D5, c(kol::SrednicaNomin));
+        s.komorka(e.D6, c(kol::DlugoscMetry));
         const std::string pr = g.tekst(kol::ProcentDluNaOpory, r);
-        if (!pr.empty() && pr != "0") s.malyTekst(e.D6, "+" + Q(pr) + "%");
-        if (!k.CheckBoxOpory) s.tekst(e.D7, c(kol::IleOpo), Wyrownanie::Prawo);
-        s.tekst(e.D8, c(kol::Chropo));
+        if (!pr.empty() && pr != "0")
+            s.komorka(e.D6 + 1, "+" + Q(pr) + "%", Wyrownanie::Lewo, true);
+        if (!k.CheckBoxOpory) s.komorka(e.D7, c(kol::IleOpo));
+        s.komorka(e.D8, c(kol::Chropo), Wyrownanie::Lewo);
         if (!k.CheckBoxLiczbaO) {
-            const int cc[] = {e.C1, e.C2, e.C3, e.C4, e.C5};
-            for (int i = 0; i < 5; ++i)
-                s.tekst(cc[i], c(kol::LiczbaOdbiorCeleKom + i), Wyrownanie::Prawo);
+            const int cc[] = {e.w.C1, e.w.C2, e.w.C3, e.w.C4, e.w.C5};
+            for (int i = 0; i < 5; ++i) s.komorka(cc[i], c(kol::LiczbaOdbiorCeleKom + i));
         }
-        s.tekst(e.D9, c(kol::PoborOdc), Wyrownanie::Prawo);
-        s.tekst(e.D10, c(kol::PoborWez), Wyrownanie::Prawo);
-        s.tekst(e.D11, c(kol::RzednaTe), Wyrownanie::Prawo);
-        s.malyTekst(e.X1, "(" + c(kol::X), Wyrownanie::Prawo);
-        s.malyTekst(e.X2, ",");
-        s.malyTekst(e.X3, c(kol::Y) + ")");
+        s.komorka(e.w.pobOdc, c(kol::PoborOdc));
+        s.komorka(e.w.pobWez, c(kol::PoborWez));
+        s.komorka(e.w.rzedna, c(kol::RzednaTe));
+        s.wspolrzedne(e.w.X1, e.w.X2, e.w.X3, c(kol::X), c(kol::Y), true);
+        s.sciana(e.D12);
         if (const auto* w = g.rekordTypu<TWycof>(kol::NumerOdcinka, r); w && w->wycofany)
-            s.malyTekst(e.D12 + s.szer("00"), "wycofany");
+            s.komorka(e.D12 + s.szer("00"), "wycofany", Wyrownanie::Lewo, true);
+        s.wypiszKomorki();
         s.nastepna();
         if (const auto* lo = g.rekordTypu<ListaOporow>(kol::IleOpo, r)) {
             // The coefficients exist only after a calculation: not printed here.
@@ -250,7 +239,9 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob,
         }
     }
     s.kreska(s.M, e.D12, s.linia);
-    return s.p.end();
+    if (s.p.end()) return true;
+    kanal.bladWeWy(kBladDruku);
+    return false;
 }
 
 }  // namespace kelmor

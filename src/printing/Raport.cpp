@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/PodgladOporow.h"
+#include "engine/Model.h"
 #include "model/Kolumny.h"
 #include "model/Liczby.h"
 #include "model/Rekordy.h"
@@ -35,8 +36,8 @@ double liczbaKomorki(const Tabela& t, int kol, int wiersz, double dom = 0) {
 // Column edges of the big table.
 struct Krawedzie {
     int u, h, t, d;
-    int E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, C1, C2, C3, C4, C5, E11, E12, E13, X1, X2, X3, E14,
-        R1, R2, R3, R4, R5, R6, E15;
+    int E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, E14, R1, R2, R3, R4, R5, R6, E15;
+    KrawedzieWezlow w;  // C1..C5, E11, E12, E13, X1..X3
 };
 
 Krawedzie krawedzie(const SiatkaWydruku& s, const OpcjeKolumn& k) {
@@ -46,7 +47,8 @@ Krawedzie krawedzie(const SiatkaWydruku& s, const OpcjeKolumn& k) {
     if (!k.CheckBoxTeren) ++n;
     if (!k.CheckBoxOpory) ++n;
     if (!k.CheckBoxUlica) ++n;
-    const int u = (s.PW - s.M) / n, h = u / 2, t = u / 3, d = u / 10;
+    const Jednostki j = jednostki(s, n);
+    const auto [u, h, t, d] = j;
     e.u = u, e.h = h, e.t = t, e.d = d;
     e.E1 = s.M + h;
     e.E2 = k.CheckBoxUlica ? e.E1 : e.E1 + h;
@@ -58,22 +60,8 @@ Krawedzie krawedzie(const SiatkaWydruku& s, const OpcjeKolumn& k) {
     e.E8 = e.E7 + h;
     e.E9 = k.CheckBoxOpory ? e.E8 : e.E8 + u;
     e.E10 = e.E9 + h;
-    if (!k.CheckBoxLiczbaO) {
-        e.C1 = e.E10 + u + 2 * t;
-        e.C2 = e.C1 + u + t;
-        e.C3 = e.C2 + u + t;
-        e.C4 = e.C3 + u + t;
-        e.C5 = e.C4 + u;
-    } else {
-        e.C1 = e.C2 = e.C3 = e.C4 = e.C5 = e.E10;
-    }
-    e.E11 = e.C5 + u + h;
-    e.E12 = e.E11 + 2 * u - t - 2 * d;
-    e.E13 = k.CheckBoxTeren ? e.E12 : e.E12 + u - 2 * d;
-    e.X1 = e.E13 + h + 2 * d + t;
-    e.X2 = e.X1 + d;
-    e.X3 = e.X1 + 2 * d;
-    e.E14 = e.X3 + h + 4 * d;
+    e.w = krawedzieWezlow(e.E10, j, !k.CheckBoxLiczbaO, !k.CheckBoxTeren);
+    e.E14 = e.w.koniec;
     e.R1 = e.E14 + u + t;
     e.R2 = e.R1 + u;
     e.R3 = e.R2 + u;
@@ -87,8 +75,8 @@ Krawedzie krawedzie(const SiatkaWydruku& s, const OpcjeKolumn& k) {
 class Raport {
   public:
     Raport(QPagedPaintDevice& urz, const Obiekt& ob, const Wyniki& w, const std::string& sciezka,
-           const OpcjeRaportu& o)
-        : s_(urz, 8),
+           const OpcjeRaportu& o, DziennikWydruku* dziennik)
+        : s_(urz, 8, dziennik),
           ob_(ob),
           w_(w),
           sciezka_(sciezka),
@@ -97,6 +85,7 @@ class Raport {
           e_(krawedzie(s_, ob.opcje)),
           punktyTabeli_(ob.opcje.CheckBoxLiczbaO ? 8 : 7) {}
 
+    bool aktywny() const { return s_.aktywna(); }
     bool drukuj();
 
   private:
@@ -104,8 +93,9 @@ class Raport {
     void naglowekTabeli();
     void linia(const WynikiOdcinka& o);
     void legenda();
+    void naglowekZrodel();
     int zrodla(int start);
-    int uwagi(int start);
+    std::vector<std::string> tekstyUwag() const;
     void przylacza(const std::vector<TPrzylacze>& poz, int poziom);
 
     SiatkaWydruku s_;
@@ -122,10 +112,8 @@ void Raport::nowaStrona(bool zNaglowkiem) {
     s_.nowaStrona();
     const int pkt = s_.punkty();
     s_.ustawCzcionke(8);
-    const QFont f("Arial", s_.punkty());
-    s_.p.setFont(f);
-    s_.p.drawText(e_.R4, s_.y(2) - 2 * s_.JednostkaDruku - QFontMetrics(f, s_.p.device()).descent(),
-                  "strona " + QString::number(s_.strona));
+    s_.tekstNaLinii(2, e_.R4, "strona " + QString::number(s_.strona), Wyrownanie::Lewo,
+                    -2 * s_.JednostkaDruku - s_.wysokoscTekstu());
     s_.ustawCzcionke(pkt);
     s_.linia = 3;
     if (zNaglowkiem) naglowekTabeli();
@@ -137,95 +125,82 @@ void Raport::naglowekTabeli() {
     const int ht = s_.wysokoscTekstu();
     const int z = s_.szer("0");
     const int gora = s_.y(s_.linia) - ht / 4;
-    const int l1 = s_.M, p1 = e_.E11 + s_.szer("."), l2 = e_.E11 + z, p2 = e_.E14 - z / 2,
+    const int l1 = s_.M, p1 = e_.w.pobOdc + s_.szer("."), l2 = e_.w.pobOdc + z, p2 = e_.E14 - z / 2,
               l3 = e_.E14 + z / 2, p3 = e_.E15;
+    const std::pair<int, int> pola[] = {{l1, p1}, {l2, p2}, {l3, p3}};
+    auto sciany = [&] {
+        for (auto [l, p] : pola) {
+            s_.sciana(l);
+            s_.sciana(p);
+        }
+    };
     s_.p.setBrush(QColor(192, 192, 192));
-    for (auto [l, p] : {std::pair{l1, p1}, {l2, p2}, {l3, p3}})
-        s_.p.drawRect(l, gora, p - l, s_.y(s_.linia + 1) - gora);
-    s_.tekst((l1 + p1) / 2, "D A N E  dla odcinków,", Wyrownanie::Srodek);
-    s_.tekst((l2 + p2) / 2, "dla węzłów \"Końc\"", Wyrownanie::Srodek);
-    s_.tekst((l3 + p3) / 2, "W Y N I K I", Wyrownanie::Srodek);
+    for (auto [l, p] : pola) s_.p.drawRect(l, gora, p - l, s_.y(s_.linia + 1) - gora);
+    sciany();
+    s_.komorka((l1 + p1) / 2, "D A N E  dla odcinków,", Wyrownanie::Srodek);
+    s_.komorka((l2 + p2) / 2, "dla węzłów \"Końc\"", Wyrownanie::Srodek);
+    s_.komorka((l3 + p3) / 2, "W Y N I K I", Wyrownanie::Srodek);
+    s_.wypiszKomorki();
     s_.nastepna();
     const int gora2 = s_.y(s_.linia) - ht / 4;
     s_.p.setBrush(Qt::white);
-    for (auto [l, p] : {std::pair{l1, p1}, {l2, p2}, {l3, p3}})
-        s_.p.drawRect(l, gora2, p - l, s_.y(s_.linia + 3) - gora2);
+    for (auto [l, p] : pola) s_.p.drawRect(l, gora2, p - l, s_.y(s_.linia + 3) - gora2);
     s_.p.setBrush(Qt::NoBrush);
-    const int k = s_.linia;
-    auto t = [&](int wiersz, int x, const char* tx, Wyrownanie w = Wyrownanie::Prawo) {
-        if (!*tx) return;
-        const int dy = wiersz == 0 ? ht / 8 : wiersz == 1 ? ht / 16 : 0;
-        const QFont f("Arial", s_.punkty());
-        s_.p.setFont(f);
-        const QString q = QString::fromUtf8(tx);
-        const int sz = QFontMetrics(f, s_.p.device()).horizontalAdvance(q);
-        const int x0 = w == Wyrownanie::Prawo ? x - sz : w == Wyrownanie::Srodek ? x - sz / 2 : x;
-        s_.p.drawText(x0, s_.y(k + wiersz) + dy + QFontMetrics(f, s_.p.device()).ascent(), q);
+    // Titles of the columns: three lines, right-aligned at their edges
+    // unless said otherwise.
+    struct Tytul {
+        int x;
+        TytulKolumny t;
+        Wyrownanie w = Wyrownanie::Prawo;
     };
-    t(0, e_.E1, "Odc");
-    if (!k_.CheckBoxUlica) t(0, e_.E2 - s_.szer("Ulica") / 2, "Nazwa", Wyrownanie::Lewo);
-    t(0, e_.E3, "Pocz");
-    t(0, e_.E4, "Końc", Wyrownanie::Lewo);
-    t(0, e_.E5, "Dn");
-    t(0, e_.E6, "Dw");
-    t(2, e_.E6, "mm");
-    t(0, e_.E7, "L");
-    t(2, e_.E7, "m");
-    if (!k_.CheckBoxOpory) {
-        t(0, e_.E9, "Suma Z");
-        t(2, e_.E9, "-");
-    }
-    t(0, e_.E10, "Chrop", Wyrownanie::Lewo);
-    t(2, e_.E10, "mm", Wyrownanie::Lewo);
+    const char* jedn = w_.jednostka.c_str();
+    std::vector<Tytul> tytuly = {{e_.E1, {"Odc", "", ""}},
+                                 {e_.E3, {"Pocz", "", ""}},
+                                 {e_.E4, {"Końc", "", ""}, Wyrownanie::Lewo},
+                                 {e_.E5, {"Dn", "", ""}},
+                                 {e_.E6, {"Dw", "", "mm"}},
+                                 {e_.E7, {"L", "", "m"}},
+                                 {e_.E10, {"Chrop", "", "mm"}, Wyrownanie::Lewo},
+                                 {e_.w.pobOdc, {"Pobór", "odcink.", "nm3/h"}},
+                                 {e_.w.pobWez, {"Pobór", "węzłowy", "nm3/h"}},
+                                 {e_.R1, {"Q", "", "nm3/h"}},
+                                 {e_.R2, {"V", "Pocz", "m/s"}},
+                                 {e_.R3, {"V", "Końc", "m/s"}},
+                                 {e_.R4, {"P", "Pocz", jedn}},
+                                 {e_.R5, {"P", "Końc", jedn}},
+                                 {e_.R6, {"Delta P", "", jedn}}};
+    if (!k_.CheckBoxUlica)
+        tytuly.push_back({e_.E2 - s_.szer("Ulica") / 2, {"Nazwa", "", ""}, Wyrownanie::Lewo});
+    if (!k_.CheckBoxOpory) tytuly.push_back({e_.E9, {"Suma Z", "", "-"}});
     if (!k_.CheckBoxLiczbaO) {
-        const bool taryfy = ob_.parametry.sposoby == 1;
-        t(0, e_.C1, taryfy ? "Liczba" : "Liczba");
-        t(1, e_.C1, "odbior.");
-        t(2, e_.C1, taryfy ? "W-1" : "komun.");
-        t(0, e_.C2, taryfy ? "Liczba" : "Q1");
-        t(1, e_.C2, taryfy ? "odbior." : "komun.");
-        t(2, e_.C2, taryfy ? "W-2" : "nm3/h");
-        t(0, e_.C3, "Liczba");
-        t(1, e_.C3, "odbior.");
-        t(2, e_.C3, taryfy ? "W-3" : "ogrzew.");
-        t(0, e_.C4, taryfy ? "Liczba" : "Q1");
-        t(1, e_.C4, taryfy ? "odbior." : "ogrzew.");
-        t(2, e_.C4, taryfy ? "W-4" : "nm3/h");
-        t(0, e_.C5, "Handel");
-        t(1, e_.C5, "Usługi");
+        const auto t = tytulyOdbiorcow(ob_.parametry.sposoby == 1);
+        const int c[] = {e_.w.C1, e_.w.C2, e_.w.C3, e_.w.C4};
+        for (int i = 0; i < 4; ++i) tytuly.push_back({c[i], t[i]});
+        tytuly.push_back({e_.w.C5, {"Handel", "Usługi", ""}});
     }
-    t(0, e_.E11, "Pobór");
-    t(1, e_.E11, "odcink.");
-    t(2, e_.E11, "nm3/h");
-    t(0, e_.E12, "Pobór");
-    t(1, e_.E12, "węzłowy");
-    t(2, e_.E12, "nm3/h");
-    if (!k_.CheckBoxTeren) {
-        t(0, e_.E13, "Rzędna");
-        t(1, e_.E13, "terenu");
-        t(2, e_.E13, "m");
+    if (!k_.CheckBoxTeren) tytuly.push_back({e_.w.rzedna, {"Rzędna", "terenu", "m"}});
+    const int k = s_.linia;
+    for (int wiersz = 0; wiersz < 3; ++wiersz) {
+        sciany();
+        for (const Tytul& t : tytuly)
+            if (*t.t[wiersz]) s_.komorka(t.x, QString::fromUtf8(t.t[wiersz]), t.w);
+        if (wiersz == 1) s_.wspolrzedne(e_.w.X1, e_.w.X2, e_.w.X3, "x", "y", false);
+        s_.wypiszKomorki(k + wiersz, wiersz == 0 ? ht / 8 : wiersz == 1 ? ht / 16 : 0);
     }
-    t(1, e_.X1, "(x");
-    t(1, e_.X2, ",", Wyrownanie::Lewo);
-    t(1, e_.X3, "y)", Wyrownanie::Lewo);
-    t(0, e_.R1, "Q");
-    t(2, e_.R1, "nm3/h");
-    t(0, e_.R2, "V");
-    t(1, e_.R2, "Pocz");
-    t(2, e_.R2, "m/s");
-    t(0, e_.R3, "V");
-    t(1, e_.R3, "Końc");
-    t(2, e_.R3, "m/s");
-    const std::string jedn = w_.jednostka;
-    t(0, e_.R4, "P");
-    t(1, e_.R4, "Pocz");
-    t(2, e_.R4, jedn.c_str());
-    t(0, e_.R5, "P");
-    t(1, e_.R5, "Końc");
-    t(2, e_.R5, jedn.c_str());
-    t(0, e_.R6, "Delta P");
-    t(2, e_.R6, jedn.c_str());
     s_.nastepna(3);
+}
+
+// A demand: right-aligned one "00"-width left of `x`, "0" one
+// "000"-width left of it; a multiplier other than 1 marked behind it.
+void komorkaPoboru(SiatkaWydruku& s, int x, double v, double mnoznik) {
+    if (v == 0) {
+        s.komorka(x - s.szer("000"), "0");
+        return;
+    }
+    const int koniec = x - s.szer("00");
+    s.komorka(koniec, Q(ogolnyD(v, 2)));
+    if (mnoznik != 1)
+        s.komorka(koniec + 1, "*" + Q(formatStaly(mnoznik, 15, 1)), Wyrownanie::Lewo, true);
 }
 
 void Raport::linia(const WynikiOdcinka& o) {
@@ -234,81 +209,52 @@ void Raport::linia(const WynikiOdcinka& o) {
     const WynikiWezla& N = w_.wezly[o.wezelPocz];
     const WynikiWezla& K = w_.wezly[o.wezelKonc];
     s_.ustawCzcionke(punktyTabeli_);
-    s_.tekst(e_.E1, QString::number(o.numer), Wyrownanie::Prawo);
+    s_.komorka(e_.E1, QString::number(o.numer));
     if (!k_.CheckBoxUlica)
-        s_.malyTekst(e_.E2 - s_.szerMaly("Ulica"), Q(g.tekst(kol::NazwaOdcinka, r)));
-    // Node names shrink until they fit the node column.
+        s_.komorka(std::max(e_.E2 - s_.szerMaly("Ulica"), e_.E1 + e_.d),
+                   Q(g.tekst(kol::NazwaOdcinka, r)), Wyrownanie::Lewo, true);
+    // Node names are made smaller until they fit the node column.
     const int miejsce = s_.szer(" OPocz");
-    auto wezel = [&](int x, const QString& n, Wyrownanie w) {
-        if (const int sz0 = s_.szer(n); sz0 <= miejsce) {
-            s_.tekst(x, n, w);
-            return sz0;
-        }
-        int pkt = s_.punkty();
-        QFont f("Arial", pkt);
-        while (pkt > 4 && QFontMetrics(f, s_.p.device()).horizontalAdvance(n) > miejsce)
-            f.setPointSize(--pkt);
-        const QFontMetrics fm(f, s_.p.device());
-        s_.p.setFont(f);
-        const int sz = fm.horizontalAdvance(n);
-        s_.p.drawText(w == Wyrownanie::Prawo ? x - sz : x, s_.y(s_.linia) + fm.ascent(), n);
-        return sz;
-    };
-    wezel(e_.E3, Q(N.nazwa), Wyrownanie::Prawo);
-    s_.tekst((e_.E3 + e_.E4) / 2, "-", Wyrownanie::Prawo);
-    const int szK = wezel(e_.E4, Q(K.nazwa), Wyrownanie::Lewo);
-    s_.ustawCzcionke(punktyTabeli_);
-    const QString dn = Q(o.Dn);
-    if (e_.E4 + szK + s_.szer(dn) > e_.E5)
-        s_.tekst(e_.E4 + szK + s_.szer(" "), dn);
-    else
-        s_.tekst(e_.E5, dn, Wyrownanie::Prawo);
-    s_.tekst(e_.E6, Q(formatOgolny(std::round(o.Dwew * 10) / 10, 8)), Wyrownanie::Prawo);
-    s_.tekst(e_.E7, Q(ogolnyD(o.Dlugosc, 2)), Wyrownanie::Prawo);
+    s_.komorka(e_.E3, Q(N.nazwa), Wyrownanie::Prawo, false, miejsce);
+    s_.komorka((e_.E3 + e_.E4) / 2, "-");
+    s_.komorka(e_.E4, Q(K.nazwa), Wyrownanie::Lewo, false, miejsce);
+    s_.komorka(e_.E5, Q(o.Dn));
+    s_.komorka(e_.E6, Q(formatOgolny(std::round(o.Dwew * 10) / 10, 8)));
+    s_.komorka(e_.E7, Q(ogolnyD(o.Dlugosc, 2)));
     const double procent = liczbaKomorki(g, kol::ProcentDluNaOpory, r);
-    if (procent != 0) s_.malyTekst(e_.E7, "+" + Q(formatStaly(procent, 15, 0)) + "%");
+    if (procent != 0)
+        s_.komorka(e_.E7 + 1, "+" + Q(formatStaly(procent, 15, 0)) + "%", Wyrownanie::Lewo, true);
     if (!k_.CheckBoxOpory)
-        s_.tekst(e_.E9, o.SumaZ == 0 ? QString("0") : Q(formatStaly(o.SumaZ, 15, 2)),
-                 Wyrownanie::Prawo);
+        s_.komorka(e_.E9, o.SumaZ == 0 ? QString("0") : Q(formatStaly(o.SumaZ, 15, 2)));
     const double chrop = k_.CheckBoxChro
                              ? ob_.parametry.ChropoDomyslne
                              : liczbaKomorki(g, kol::Chropo, r, ob_.parametry.ChropoDomyslne);
-    s_.tekst(e_.E10, Q(ogolnyD(chrop, 1)));
+    s_.komorka(e_.E10, Q(ogolnyD(chrop, 1)), Wyrownanie::Lewo);
     if (!k_.CheckBoxLiczbaO) {
-        const int c[] = {e_.C1, e_.C2, e_.C3, e_.C4};
-        for (int i = 0; i < 4; ++i)
-            s_.tekst(c[i], Q(g.tekst(kol::LiczbaOdbiorCeleKom + i, r)), Wyrownanie::Prawo);
+        const int c[] = {e_.w.C1, e_.w.C2, e_.w.C3, e_.w.C4};
+        for (int i = 0; i < 4; ++i) s_.komorka(c[i], Q(g.tekst(kol::LiczbaOdbiorCeleKom + i, r)));
         const std::string sk = g.tekst(kol::Sklepy, r);
         const bool jest = !sk.empty() && sk != "0" && sk != "N" && sk != "n";
-        s_.tekst(e_.C5, jest ? "jest" : "brak", Wyrownanie::Prawo);
+        s_.komorka(e_.w.C5, jest ? "jest" : "brak");
     }
-    auto pobor = [&](int x, double v) {
-        if (v == 0)
-            s_.tekst(x - s_.szer("000"), "0", Wyrownanie::Prawo);
-        else
-            s_.tekst(x - s_.szer("00"), Q(ogolnyD(v, 2)), Wyrownanie::Prawo);
-    };
-    pobor(e_.E11, liczbaKomorki(g, kol::PoborOdc, r));
-    pobor(e_.E12, liczbaKomorki(g, kol::PoborWez, r));
-    if (!k_.CheckBoxTeren) s_.tekst(e_.E13, Q(formatStaly(K.Rzedna, 15, 0)), Wyrownanie::Prawo);
-    s_.malyTekst(e_.X1, "(" + QString::number(K.X), Wyrownanie::Prawo);
-    s_.malyTekst(e_.X2, ",");
-    s_.malyTekst(e_.X3, QString::number(K.Y) + ")");
-    s_.tekst(e_.R1 - s_.szer("0"), Q(formatQ(o.Q)), Wyrownanie::Prawo);
-    s_.tekst(e_.R2, o.krytycznaPocz ? ">kryt" : Q(formatStaly(o.PredkoPocz, 15, 1)),
-             Wyrownanie::Prawo);
-    s_.tekst(e_.R3, o.krytycznaKonc ? ">kryt" : Q(formatStaly(o.PredkoKonc, 15, 1)),
-             Wyrownanie::Prawo);
-    s_.tekst(e_.R4, o.krytycznaPocz ? "????" : Q(formatQ(o.PPocz)), Wyrownanie::Prawo);
-    s_.tekst(e_.R5, o.krytycznaKonc ? "???" : Q(formatQ(o.PKonc)), Wyrownanie::Prawo);
+    const double mnoznik = ob_.parametry.mnoznik;
+    komorkaPoboru(s_, e_.w.pobOdc, liczbaKomorki(g, kol::PoborOdc, r), mnoznik);
+    komorkaPoboru(s_, e_.w.pobWez, liczbaKomorki(g, kol::PoborWez, r), mnoznik);
+    if (!k_.CheckBoxTeren) s_.komorka(e_.w.rzedna, Q(formatStaly(K.Rzedna, 15, 0)));
+    s_.wspolrzedne(e_.w.X1, e_.w.X2, e_.w.X3, QString::number(K.X), QString::number(K.Y), true);
+    s_.sciana(e_.E14);
+    s_.komorka(e_.R1 - s_.szer("0"), Q(formatQ(o.Q)));
+    s_.komorka(e_.R2, o.krytycznaPocz ? ">kryt" : Q(formatStaly(o.PredkoPocz, 15, 1)));
+    s_.komorka(e_.R3, o.krytycznaKonc ? ">kryt" : Q(formatStaly(o.PredkoKonc, 15, 1)));
+    s_.komorka(e_.R4, o.krytycznaPocz ? "????" : Q(formatQ(o.PPocz)));
+    s_.komorka(e_.R5, o.krytycznaKonc ? "???" : Q(formatQ(o.PKonc)));
     const double dp = o.PPocz - o.PKonc, a = std::fabs(dp);
-    s_.tekst(e_.R6,
-             o.niepewne() ? "???"
-                          : Q(formatStaly(dp, 15,
-                                          a >= 100  ? 0
-                                          : a >= 10 ? 1
-                                                    : 2)),
-             Wyrownanie::Prawo);
+    s_.komorka(e_.R6, o.niepewne() ? "???"
+                                   : Q(formatStaly(dp, 15,
+                                                   a >= 100  ? 0
+                                                   : a >= 10 ? 1
+                                                             : 2)));
+    s_.wypiszKomorki();
     s_.p.setPen(QPen(Qt::black, std::max(1, s_.JednostkaDruku / 2)));
     s_.p.drawLine(e_.E14, s_.y(s_.linia), e_.E14, s_.y(s_.linia + 1));
     s_.nastepna();
@@ -350,9 +296,14 @@ void Raport::legenda() {
              {"P Końc", "nadciśnienie gazu w węźle końcowym odcinka"},
              {"Delta P", "strata ciśnienia w odcinku"}})
         pary.push_back(p);
-    const int xOpis = e_.E5 + e_.u;
+    // The explanations start right of the longest abbreviation.
+    int najdluzszy = 0;
+    for (const auto& p : pary)
+        najdluzszy = std::max(najdluzszy, s_.szer(QString::fromUtf8(p.first)));
+    const int xOpis = std::max(e_.E5 + e_.u, e_.E1 + najdluzszy + s_.szer(" - "));
     for (const auto& [skrot, opis] : pary) {
         if (k_.CheckBoxOpory && std::string(skrot) == "Suma Z") continue;
+        if (s_.linia >= s_.liniiNaStronie) nowaStrona(false);
         if (*skrot) {
             s_.tekst(e_.E1, QString::fromUtf8(skrot));
             s_.tekst(xOpis - s_.szer("- "), "-");
@@ -363,57 +314,59 @@ void Raport::legenda() {
     s_.nastepna();
 }
 
-// Warnings at E14 beside the sources; returns the line after the block.
-int Raport::uwagi(int start) {
-    if (ob_.ListBoxWyni.empty()) return start;
-    s_.linia = start;
-    s_.tekst(e_.E14, "Uwaga!");
-    s_.nastepna(2);
+// Warning lines printed under "Uwaga!": the negative-pressure warning once.
+std::vector<std::string> Raport::tekstyUwag() const {
+    std::vector<std::string> t;
     bool ujemne = false;
     for (const auto& l : ob_.ListBoxWyni) {
         if (l.find("Wystąpiło ujemne ciśnienie") != std::string::npos) {
             if (ujemne) continue;
             ujemne = true;
         }
-        if (s_.linia >= s_.liniiNaStronie) nowaStrona(false);
-        s_.tekst(e_.E14, Q(l));
-        s_.nastepna();
+        t.push_back(l);
     }
-    return s_.linia;
+    return t;
 }
 
-// The sources block at M; returns the line after it.
-int Raport::zrodla(int start) {
-    s_.linia = start;
+// The title box and the column titles of the sources block.
+void Raport::naglowekZrodel() {
     const int ht = s_.wysokoscTekstu();
-    const int p1 = e_.X3 + e_.h;
+    const int p1 = e_.w.X3 + e_.h;
     const int gora = s_.y(s_.linia) - ht / 4;
     s_.p.setPen(QPen(Qt::black, std::max(1, s_.JednostkaDruku / 2)));
     s_.p.setBrush(QColor(192, 192, 192));
     s_.p.drawRect(s_.M, gora, p1 - s_.M, s_.y(s_.linia + 1) - gora);
-    s_.tekst((s_.M + p1) / 2, "Parametry źródeł gazu", Wyrownanie::Srodek);
+    // Raised a little so that the box's lower edge clears the descenders.
+    s_.tekstNaLinii(s_.linia, (s_.M + p1) / 2, "Parametry źródeł gazu", Wyrownanie::Srodek,
+                    -ht / 6);
     s_.nastepna();
     s_.p.setBrush(Qt::white);
     s_.p.drawRect(s_.M, s_.y(s_.linia) - ht / 4, p1 - s_.M, 3 * s_.wysokoscLinii);
     s_.p.setBrush(Qt::NoBrush);
-    // Columns of the block: number, node, pressure, elevation, flow, (x , y).
-    const int xOdc = e_.E1, xPocz = e_.E3, xP = e_.E6, xRz = e_.E9, xQ = e_.E11, xX = e_.X1;
     const int k = s_.linia;
-    s_.tekstNaLinii(k, xOdc, "Odc", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k, xPocz, "Pocz", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k, xP, "Nadciśn.", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k + 1, xP, "P", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k + 2, xP, Q(w_.jednostka), Wyrownanie::Prawo);
-    s_.tekstNaLinii(k, xRz, "Rzędna", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k + 1, xRz, "terenu", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k + 2, xRz, "m", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k, xQ, "Obciążenie", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k + 1, xQ, "Q", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k + 2, xQ, "nm3/h", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k + 1, xX, "(x", Wyrownanie::Prawo);
-    s_.tekstNaLinii(k + 1, e_.X2, ",");
-    s_.tekstNaLinii(k + 1, e_.X3, "y)");
+    const std::pair<int, TytulKolumny> tytuly[] = {
+        {e_.E1, {"Odc", "", ""}},
+        {e_.E3, {"Pocz", "", ""}},
+        {e_.E6, {"Nadciśn.", "P", w_.jednostka.c_str()}},
+        {e_.E9, {"Rzędna", "terenu", "m"}},
+        {e_.w.pobOdc, {"Obciążenie", "Q", "nm3/h"}},
+    };
+    for (int wiersz = 0; wiersz < 3; ++wiersz) {
+        for (const auto& [x, t] : tytuly)
+            if (*t[wiersz]) s_.komorka(x, QString::fromUtf8(t[wiersz]));
+        if (wiersz == 1) {
+            s_.wspolrzedne(e_.w.X1, e_.w.X2, e_.w.X3, "x", "y", false);
+        }
+        s_.wypiszKomorki(k + wiersz);
+    }
     s_.nastepna(3);
+}
+
+// The sources block at M; returns the line after it. A block longer than
+// the page goes on on the next page under its titles again.
+int Raport::zrodla(int start) {
+    s_.linia = start;
+    naglowekZrodel();
     for (int i = 0; i < static_cast<int>(w_.wezly.size()); ++i) {
         const WynikiWezla& z = w_.wezly[i];
         if (!z.zrodlo) continue;
@@ -422,14 +375,19 @@ int Raport::zrodla(int start) {
             if (o.wezelPocz == i) q += o.Q;
             if (o.wezelKonc == i) q -= o.Q;
         }
-        if (s_.linia >= s_.liniiNaStronie) nowaStrona(false);
-        s_.tekst(xPocz, Q(z.nazwa), Wyrownanie::Prawo);
-        s_.tekst(xP, Q(formatStaly(z.Cisnienie, 15, 2)), Wyrownanie::Prawo);
-        s_.tekst(xRz, Q(formatStaly(z.Rzedna, 15, 0)), Wyrownanie::Prawo);
-        s_.tekst(xQ, Q(formatQ(q)), Wyrownanie::Prawo);
-        s_.malyTekst(xX, "(" + QString::number(z.X), Wyrownanie::Prawo);
-        s_.malyTekst(e_.X2, ",");
-        s_.malyTekst(e_.X3, QString::number(z.Y) + ")");
+        if (s_.linia >= s_.liniiNaStronie) {
+            nowaStrona(false);
+            naglowekZrodel();
+        }
+        // The pseudo-segment of a source.
+        s_.komorka(e_.E1, QString::number(kNumerZrodla));
+        s_.komorka(e_.E3, Q(z.nazwa));
+        s_.komorka(e_.E6, Q(formatStaly(z.Cisnienie, 15, 2)));
+        s_.komorka(e_.E9, Q(formatStaly(z.Rzedna, 15, 0)));
+        s_.komorka(e_.w.pobOdc, Q(formatQ(q)));
+        s_.wspolrzedne(e_.w.X1, e_.w.X2, e_.w.X3, QString::number(z.X), QString::number(z.Y), true);
+        s_.sciana(e_.E14);
+        s_.wypiszKomorki();
         s_.nastepna();
     }
     return s_.linia;
@@ -449,20 +407,15 @@ void Raport::przylacza(const std::vector<TPrzylacze>& poz, int poziom) {
 }
 
 bool Raport::drukuj() {
-    if (!s_.aktywna()) return false;
+    s_.ustawCzcionke(8);
+    identyfikacja(s_, sciezka_, Q(w_.zakonczenie.komunikat), e_.E15 + s_.szer("O"));
     // Line 2: title, 10 points, half a line down.
-    {
-        QFont f("Arial", 10);
-        const QFontMetrics fm(f, s_.p.device());
-        const QString t = Q(ob_.parametry.Tytul) + " / Dane i wyniki symulacji";
-        s_.p.setFont(f);
-        s_.p.drawText(s_.M + (s_.PW - s_.M - fm.horizontalAdvance(t)) / 2,
-                      s_.y(2) + s_.wysokoscLinii / 2 + fm.ascent(), t);
-    }
+    s_.ustawCzcionke(10);
+    s_.tekstNaLinii(2, (s_.M + s_.PW) / 2, Q(ob_.parametry.Tytul) + " / Dane i wyniki symulacji",
+                    Wyrownanie::Srodek, s_.wysokoscLinii / 2);
     s_.ustawCzcionke(8);
     s_.kreska(s_.M, e_.E15 + s_.szer("O"), 5);
     s_.linia = 6;
-    s_.ustawCzcionke(punktyTabeli_ == 7 ? 8 : 8);
     if (o_.CheckLegenda) legenda();
     const Parametry& par = ob_.parametry;
     std::vector<std::string> par_ = {"dane z pliku:       " + sciezka_,
@@ -477,19 +430,43 @@ bool Raport::drukuj() {
                        formatOgolny(par.Q1W[1], 8) + " W-3=" + formatOgolny(par.Q1W[2], 8) +
                        " W-4=" + formatOgolny(par.Q1W[3], 8));
     for (const auto& l : par_) {
+        if (s_.linia >= s_.liniiNaStronie) nowaStrona(false);
         s_.tekst(s_.M, Q(l));
         s_.nastepna();
     }
     s_.nastepna();
+    // Warnings beside the sources when they fit on this page, else below
+    // them across the page.
+    const std::vector<std::string> uwagi = tekstyUwag();
     const int start = s_.linia;
-    const int stronaStart = s_.strona;
-    const int poZrodlach = zrodla(start);
-    const int stronaZrodel = s_.strona;
-    // The warnings start beside the sources, on the page the sources started.
+    const bool obok =
+        uwagi.empty() || start + 2 + static_cast<int>(uwagi.size()) <= s_.liniiNaStronie;
     int poUwagach = start;
-    if (stronaZrodel == stronaStart) poUwagach = uwagi(start);
-    s_.linia = std::max(poZrodlach, s_.strona == stronaZrodel ? poUwagach : 0);
-    if (s_.strona != stronaZrodel) s_.linia = std::max(s_.linia, poUwagach);
+    if (obok && !uwagi.empty()) {
+        s_.tekstNaLinii(start, e_.E14, "Uwaga!");
+        int k = start + 2;
+        for (const auto& l : uwagi) {
+            s_.sciana(s_.PW);
+            s_.komorka(e_.E14, Q(l), Wyrownanie::Lewo);
+            s_.wypiszKomorki(k++);
+        }
+        poUwagach = k;
+    }
+    const int strona = s_.strona;
+    const int poZrodlach = zrodla(start);
+    s_.linia = s_.strona == strona ? std::max(poZrodlach, poUwagach) : poZrodlach;
+    if (!obok) {
+        s_.nastepna();
+        s_.tekst(s_.M, "Uwaga!");
+        s_.nastepna(2);
+        for (const auto& l : uwagi) {
+            if (s_.linia >= s_.liniiNaStronie) nowaStrona(false);
+            s_.sciana(s_.PW);
+            s_.komorka(s_.M, Q(l), Wyrownanie::Lewo);
+            s_.wypiszKomorki();
+            s_.nastepna();
+        }
+    }
     s_.nastepna();
     if (s_.linia > s_.liniiNaStronie - 14) nowaStrona(false);
     double suma = 0;
@@ -501,7 +478,9 @@ bool Raport::drukuj() {
         }
     }
     s_.tekst(s_.M, "Suma poborów =" + Q(formatOgolny(suma, 5)) + " nm3/h");
-    s_.nastepna();
+    // One line more than the bare grid: the header's box starts above its
+    // line and would cut through the total.
+    s_.nastepna(2);
     if (s_.linia > s_.liniiNaStronie - 12) nowaStrona(false);
     naglowekTabeli();
     int wLinii = 0;
@@ -556,11 +535,18 @@ bool Raport::drukuj() {
 }  // namespace
 
 bool DrukujTabeleWynikow(QPagedPaintDevice& urz, const Obiekt& ob, const std::string& sciezkaDanych,
-                         const OpcjeRaportu& opcje) {
+                         const OpcjeRaportu& opcje, KanalKomunikatow& k,
+                         DziennikWydruku* dziennik) {
     const Wyniki* w = ob.wyniki();
     if (!w) return false;
-    Raport r(urz, ob, *w, sciezkaDanych, opcje);
-    return r.drukuj();
+    Raport r(urz, ob, *w, sciezkaDanych, opcje, dziennik);
+    if (!r.aktywny()) {
+        k.bladWeWy(kBladRozpoczeciaDruku);
+        return false;
+    }
+    if (r.drukuj()) return true;
+    k.bladWeWy(kBladDruku);
+    return false;
 }
 
 }  // namespace kelmor

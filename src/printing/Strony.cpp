@@ -6,15 +6,14 @@
 
 #include "model/Liczby.h"
 #include "printing/Siatka.h"
+#include "printing/Wydruki.h"
 
 namespace kelmor {
 
 namespace {
 
 QFont arial(int punkty) {
-    QFont f("Arial");
-    f.setPointSize(punkty);
-    return f;
+    return CzcionkaDruku(punkty);
 }
 
 // Row unit: three heights of "W" at 8 points on this canvas.
@@ -24,11 +23,11 @@ int jednostkaWiersza(QPainter& p) {
 
 // Title block and page border; returns the block's left edge and middle.
 std::pair<int, int> tabliczka(QPainter& p, int PW, int PH, int JD, int b, int m, int grubosc,
-                              const std::string& tytul) {
+                              const std::string& tytul, int szerokosc = 0) {
     p.setPen(QPen(Qt::black, grubosc));
     p.setBrush(Qt::NoBrush);
     const int prawy = PW - JD, dol = PH - JD, gora = PH - 4 * b;
-    const int lewy = prawy - std::max(8 * b, PW / 4);
+    const int lewy = prawy - std::max({8 * b, PW / 4, szerokosc});
     const int c = (lewy + prawy) / 2;
     const int x0 = JD + b / 3;
     const QPoint ramka[] = {{x0, m}, {PW - JD, m}, {PW - JD, PH - JD}, {x0, PH - JD}};
@@ -92,14 +91,45 @@ void legendaOpisow(QPainter& p, int xL, int xR, int y, int b, const Obiekt& ob,
         p.drawEllipse(QPoint(xR, y), w / 2, h / 2);
         p.drawText(xR - f6.horizontalAdvance("15a") / 2, y - 2, "15a");
         p.drawText(xR - f6.horizontalAdvance("32.55") / 2, y + f6.ascent(), "32.55");
-        const int xk = xR + w / 2 + 2 * a;
-        p.drawLine(xR + w / 2, y, xk, y - f - h / 2);
-        p.drawLine(xR + w / 2, y, xk, y + f + h / 2);
-        p.setFont(arial(8));
-        p.drawText(xk, y - f - h / 2 - f8.height() / 2 + f8.ascent(), " nazwa węzła");
-        p.drawText(xk, y + f + h / 2 - f8.height() / 2 + f8.ascent(),
-                   " nadciśnienie [" + Q(ob.parametry.NazwaJednostki) + "]");
+        const QString nadcisnienie = " nadciśnienie [" + Q(ob.parametry.NazwaJednostki) + "]";
+        if (o.opiszOdcinki) {
+            // The segment's explanations take the rows beside the node:
+            // the node's go above and below them, led up and down from
+            // the frame.
+            const int yg = y - 3 * a - f, yd = y + 2 * a + f;
+            p.drawPolyline(QPolygon({{xR, y - h / 2}, {xR, yg}, {xt, yg}}));
+            p.drawPolyline(QPolygon({{xR, y + h / 2}, {xR, yd}, {xt, yd}}));
+            opis(yg, " nazwa węzła");
+            p.setFont(arial(8));
+            p.drawText(xt, yd - f8.height() / 2 + f8.ascent(), nadcisnienie);
+        } else {
+            const int xk = xR + w / 2 + 2 * a;
+            p.drawLine(xR + w / 2, y, xk, y - f - h / 2);
+            p.drawLine(xR + w / 2, y, xk, y + f + h / 2);
+            p.setFont(arial(8));
+            p.drawText(xk, y - f - h / 2 - f8.height() / 2 + f8.ascent(), " nazwa węzła");
+            p.drawText(xk, y + f + h / 2 - f8.height() / 2 + f8.ascent(), nadcisnienie);
+        }
     }
+}
+
+// Width of the title block: at least a quarter of the page, and so wide
+// that the label legend's texts, which start right of its middle, end
+// inside the page.
+int szerokoscBloku(QPainter& p, int PW, int b, const Obiekt& ob, const OpcjeSchematu& o) {
+    int tekst = 0;
+    const QFontMetrics f8(arial(8), p.device());
+    const QFontMetrics f6(arial(6), p.device());
+    if (o.opiszOdcinki) tekst = f8.horizontalAdvance(" strumień w odcinku nm3/h");
+    int wezel = 0;
+    if (o.opiszWezly) {
+        tekst = std::max(
+            tekst, f8.horizontalAdvance(" nadciśnienie [" + Q(ob.parametry.NazwaJednostki) + "]"));
+        // Without the segment sample the texts start behind the frame.
+        if (!o.opiszOdcinki) wezel = (f6.horizontalAdvance("32.55") + f6.height()) / 2;
+    }
+    const int polowa = b / 2 + wezel + b + tekst + b / 2;
+    return std::max({8 * b, PW / 4, tekst ? 2 * polowa : 0});
 }
 
 int jednostkaUrzadzenia(const QPaintDevice& d, double dzielnik) {
@@ -117,13 +147,15 @@ void RysujStroneSchematu(QPainter& p, int PW, int PH, int JD, bool druk, const O
     o.druk = druk;
     o.JednostkaDruku = druk ? JD : 0;
     // The block's left edge bounds the drawing; compute it first.
-    const int lewyBloku = PW - JD - std::max(8 * b, PW / 4);
+    const int szerokosc = szerokoscBloku(p, PW, b, ob, o);
+    const int lewyBloku = PW - JD - szerokosc;
     const QRect obszar(JD + b / 3, PH / 40, lewyBloku - (JD + b / 3), PH - JD - PH / 40);
     p.setPen(QPen(Qt::black, JD));
     p.setBrush(Qt::white);
     RysujSchemat(p, obszar, ob, okno, progi, o, k);
     p.setBrush(Qt::NoBrush);
-    const auto [lewy, c] = tabliczka(p, PW, PH, JD, b, PH / 40, druk ? JD : 2, ob.parametry.Tytul);
+    const auto [lewy, c] =
+        tabliczka(p, PW, PH, JD, b, PH / 40, druk ? JD : 2, ob.parametry.Tytul, szerokosc);
     p.setFont(arial(10));
     const QFontMetrics f10(arial(10), p.device());
     const QString tyt = QString::fromUtf8(tytulRozkladu(o));
@@ -153,14 +185,38 @@ void RysujStroneSchematu(QPainter& p, int PW, int PH, int JD, bool druk, const O
     p.restore();
 }
 
+OknoSchematu OknoWydrukuSchematu(const OknoSchematu& okno, int czynnik, QSize klient,
+                                 QPoint przewiniecie) {
+    const int dx = okno.Xmax - okno.Xmin, dy = okno.Ymax - okno.Ymin;
+    if (czynnik <= 1 || dx <= 0 || dy <= 0) return okno;
+    const double s = std::min(czynnik * klient.width() / static_cast<double>(dx),
+                              czynnik * klient.height() / static_cast<double>(dy));
+    if (s <= 0) return okno;
+    OknoSchematu w;
+    w.Xmin = static_cast<int>(std::lround(przewiniecie.x() / s)) + okno.Xmin;
+    w.Xmax = w.Xmin + dx / czynnik;
+    w.Ymax = okno.Ymax - static_cast<int>(std::lround(przewiniecie.y() / s));
+    w.Ymin = w.Ymax - dy / czynnik;
+    return w;
+}
+
 bool DrukujSchemat(QPagedPaintDevice& urz, const Obiekt& ob, const OknoSchematu& okno,
                    const ProgiKlas& progi, const OpcjeSchematu& o, KanalKomunikatow& k) {
+    // Landscape for this page; the device keeps the orientation it had.
+    const QPageLayout::Orientation byla = urz.pageLayout().orientation();
     urz.setPageOrientation(QPageLayout::Landscape);
     QPainter p;
-    if (!p.begin(&urz)) return false;
-    RysujStroneSchematu(p, urz.width(), urz.height(), jednostkaUrzadzenia(urz, 72), true, ob, okno,
-                        progi, o, k);
-    return p.end();
+    bool ok = p.begin(&urz);
+    if (!ok) {
+        k.bladWeWy(kBladRozpoczeciaDruku);
+    } else {
+        RysujStroneSchematu(p, urz.width(), urz.height(), jednostkaUrzadzenia(urz, 72), true, ob,
+                            okno, progi, o, k);
+        ok = p.end();
+        if (!ok) k.bladWeWy(kBladDruku);
+    }
+    urz.setPageOrientation(byla);
+    return ok;
 }
 
 QImage ObrazSchowkaSchematu(const Obiekt& ob, const OknoSchematu& okno, const ProgiKlas& progi,
@@ -241,14 +297,22 @@ bool DrukujLinieCisnien(QPagedPaintDevice& urz, const Obiekt& ob, const ModelSie
                         const std::vector<Ttrasa>& trasy, const WykresTras& wzor, int naStronie,
                         KanalKomunikatow& k) {
     if (trasy.empty() || naStronie < 1) return false;
+    // One route a page is printed across the page; the device keeps the
+    // orientation it had.
+    const QPageLayout::Orientation byla = urz.pageLayout().orientation();
     if (naStronie == 1) urz.setPageOrientation(QPageLayout::Landscape);
     QPainter p;
-    if (!p.begin(&urz)) return false;
-    rysujLinie(
-        p, urz.width(), urz.height(), jednostkaUrzadzenia(urz, 72), true, ob, m, trasy, wzor,
-        std::min(naStronie, 10), [&] { return urz.newPage(); }, k);
-    const bool ok = p.end();
-    if (naStronie == 1) urz.setPageOrientation(QPageLayout::Portrait);
+    bool ok = p.begin(&urz);
+    if (!ok) {
+        k.bladWeWy(kBladRozpoczeciaDruku);
+    } else {
+        rysujLinie(
+            p, urz.width(), urz.height(), jednostkaUrzadzenia(urz, 72), true, ob, m, trasy, wzor,
+            std::min(naStronie, 10), [&] { return urz.newPage(); }, k);
+        ok = p.end();
+        if (!ok) k.bladWeWy(kBladDruku);
+    }
+    urz.setPageOrientation(byla);
     return ok;
 }
 

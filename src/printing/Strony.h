@@ -26,6 +26,12 @@ void RysujStroneSchematu(QPainter& p, int PW, int PH, int JednostkaDruku, bool d
                          const Obiekt& ob, const OknoSchematu& okno, const ProgiKlas& progi,
                          OpcjeSchematu o, KanalKomunikatow& k);
 
+// The part of the plan a printed schematic shows: at factor 1 `okno`; at
+// factor 2 or 3 the part visible in a scroll area of `klient` pixels
+// scrolled by `przewiniecie`.
+OknoSchematu OknoWydrukuSchematu(const OknoSchematu& okno, int czynnik, QSize klient,
+                                 QPoint przewiniecie);
+
 // The schematic on one landscape page of `urz` (orientation set here).
 bool DrukujSchemat(QPagedPaintDevice& urz, const Obiekt& ob, const OknoSchematu& okno,
                    const ProgiKlas& progi, const OpcjeSchematu& o, KanalKomunikatow& k);

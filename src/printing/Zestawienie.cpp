@@ -51,24 +51,23 @@ SumyZestawienia SumujZestawienie(const Wyniki& w) {
     return s;
 }
 
-bool DrukujZestawienieRur(QPagedPaintDevice& urz, const Obiekt& ob) {
+bool DrukujZestawienieRur(QPagedPaintDevice& urz, const Obiekt& ob, KanalKomunikatow& kanal,
+                          DziennikWydruku* dziennik) {
     const Wyniki* w = ob.wyniki();
     if (!w) return false;
-    SiatkaWydruku s(urz, 8);
-    if (!s.aktywna()) return false;
+    SiatkaWydruku s(urz, 8, dziennik);
+    if (!s.aktywna()) {
+        kanal.bladWeWy(kBladRozpoczeciaDruku);
+        return false;
+    }
     const int c = (s.PW - s.M) / 12, h = c / 2, t = c / 3;
     const int P1 = s.M + h, P2 = P1 + c, P3 = P2 + c + h, P4 = P3 + c, P6 = P4 + t,
               P5 = (P4 + P6) / 2, P7 = P6 + 2 * c + t, P8 = P7 + h;
 
+    identyfikacja(s, {}, Q(w->zakonczenie.komunikat), s.PW - s.M);
     s.ustawCzcionke(10);
-    s.tekstNaLinii(2, 0, {});
-    {
-        const QString tyt = Q(ob.parametry.Tytul) + " / Zestawienie rur";
-        s.p.setFont(QFont("Arial", s.punkty()));
-        const QFontMetrics fm(QFont("Arial", s.punkty()), &urz);
-        s.p.drawText(s.M + (s.PW - s.M - fm.horizontalAdvance(tyt)) / 2,
-                     s.y(2) + s.wysokoscLinii / 2 + fm.ascent(), tyt);
-    }
+    s.tekstNaLinii(2, (s.M + s.PW) / 2, Q(ob.parametry.Tytul) + " / Zestawienie rur",
+                   Wyrownanie::Srodek, s.wysokoscLinii / 2);
     s.kreska(s.M, s.PW - s.M, 5);
     s.linia = 6;
 
@@ -78,32 +77,24 @@ bool DrukujZestawienieRur(QPagedPaintDevice& urz, const Obiekt& ob) {
         s.p.setBrush(QColor(192, 192, 192));
         s.p.drawRect(s.M, s.y(s.linia), P8 - s.M, 2 * s.wysokoscLinii);
         s.p.setBrush(Qt::NoBrush);
-        const int k = s.linia;
-        const int dy = s.wysokoscTekstu() / 8;
-        auto napis = [&](int x, const QString& tx, Wyrownanie wy) {
-            const int x0 = wy == Wyrownanie::Prawo ? x - s.szer(tx) : x;
-            s.p.setFont(QFont("Arial", s.punkty()));
-            s.p.drawText(x0, s.y(k) + dy + QFontMetrics(QFont("Arial", s.punkty()), &urz).ascent(),
-                         tx);
-        };
-        napis(P1, "Dn", Wyrownanie::Lewo);
-        napis(P2, "Dw[mm]", Wyrownanie::Lewo);
-        napis(P3 - s.szer("O"), "Odc.", Wyrownanie::Prawo);
-        napis(P4, "Pocz", Wyrownanie::Prawo);
-        napis(P5, "-", Wyrownanie::Prawo);
-        napis(P6, "Konc", Wyrownanie::Lewo);
-        napis(P7, "L[m]", Wyrownanie::Prawo);
+        s.sciana(s.M);
+        s.komorka(P1, "Dn", Wyrownanie::Lewo);
+        s.komorka(P2, "Dw[mm]", Wyrownanie::Lewo);
+        s.komorka(P3 - s.szer("O"), "Odc.");
+        s.komorka(P4, "Pocz");
+        s.komorka(P5, "-");
+        s.komorka(P6, "Konc", Wyrownanie::Lewo);
+        s.komorka(P7, "L[m]");
+        s.sciana(P8);
+        s.wypiszKomorki(s.linia, s.wysokoscTekstu() / 8);
         s.nastepna(3);
     };
     auto nowaStrona = [&] {
         s.nowaStrona();
         s.ustawCzcionke(8);
-        const int x = s.PW - s.M - s.szer("strona 5");
-        s.p.setFont(QFont("Arial", s.punkty()));
-        s.p.drawText(x,
-                     s.y(s.linia) - 2 * s.JednostkaDruku -
-                         QFontMetrics(QFont("Arial", s.punkty()), &urz).descent(),
-                     "strona " + QString::number(s.strona));
+        s.tekstNaLinii(s.linia, s.PW - s.M - s.szer("strona 5"),
+                       "strona " + QString::number(s.strona), Wyrownanie::Lewo,
+                       -2 * s.JednostkaDruku - s.wysokoscTekstu());
         s.linia = 3;
         naglowek();
     };
@@ -117,17 +108,18 @@ bool DrukujZestawienieRur(QPagedPaintDevice& urz, const Obiekt& ob) {
             if (o.Dn != dn) continue;
             s.ustawCzcionke(10);
             if (pierwszy) {
-                s.tekst(P1, Q(dn));
-                s.tekst(P2, Q(formatStaly(o.Dwew, 15, 1)));
+                s.komorka(P1, Q(dn), Wyrownanie::Lewo);
+                s.komorka(P2, Q(formatStaly(o.Dwew, 15, 1)), Wyrownanie::Lewo);
                 A = przekroj(o.Dwew);
                 pierwszy = false;
             }
             L += o.Dlugosc;
-            s.tekst(P3 - s.szer("0"), QString::number(o.numer), Wyrownanie::Prawo);
-            s.tekst(P4, Q(w->wezly[o.wezelPocz].nazwa), Wyrownanie::Prawo);
-            s.tekst(P5, "-", Wyrownanie::Prawo);
-            s.tekst(P6, Q(w->wezly[o.wezelKonc].nazwa));
-            s.tekst(P7, Q(formatStaly(o.Dlugosc, 15, 1)), Wyrownanie::Prawo);
+            s.komorka(P3 - s.szer("0"), QString::number(o.numer));
+            s.komorka(P4, Q(w->wezly[o.wezelPocz].nazwa));
+            s.komorka(P5, "-");
+            s.komorka(P6, Q(w->wezly[o.wezelKonc].nazwa), Wyrownanie::Lewo);
+            s.komorka(P7, Q(formatStaly(o.Dlugosc, 15, 1)));
+            s.wypiszKomorki();
             s.nastepna();
             if (s.linia >= s.liniiNaStronie) nowaStrona();
         }
@@ -151,7 +143,9 @@ bool DrukujZestawienieRur(QPagedPaintDevice& urz, const Obiekt& ob) {
     s.tekst(s.M, "Pojemność sieci [m3]");
     s.tekst(P6, "=");
     s.tekst(P7, Q(formatStaly(pojemnosc, 15, 2)), Wyrownanie::Prawo);
-    return s.p.end();
+    if (s.p.end()) return true;
+    kanal.bladWeWy(kBladDruku);
+    return false;
 }
 
 }  // namespace kelmor

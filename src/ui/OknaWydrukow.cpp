@@ -69,12 +69,12 @@ TFcodruko::TFcodruko(Edytor& e, std::function<void()> poPoleceniu, QWidget* rodz
     connect(BuDruTab, &QPushButton::clicked, this, [this] {
         const OpcjeRaportu o = opcje();
         drukujZDialogiem(this, kTytulRaportu, [this, o](QPrinter& p) {
-            DrukujTabeleWynikow(p, e_.ob, e_.SciezkaDanych, o);
+            DrukujTabeleWynikow(p, e_.ob, e_.SciezkaDanych, o, e_.kanal);
         });
     });
     connect(BuZestawRur, &QPushButton::clicked, this, [this] {
         drukujZDialogiem(this, kTytulZestawienia,
-                         [this](QPrinter& p) { DrukujZestawienieRur(p, e_.ob); });
+                         [this](QPrinter& p) { DrukujZestawienieRur(p, e_.ob, e_.kanal); });
     });
     connect(BuWynikiXML, &QPushButton::clicked, this, [this, wybor] {
         polecenieZapisWynikowXML(e_, wybor);
@@ -101,8 +101,9 @@ void podlaczWydruki(Edytor& e, QWidget* okno, QPushButton* BuDrukDane, QPushButt
     auto* codruko = new TFcodruko(e, std::move(poPoleceniu), okno);
     QObject::connect(BuDruWyni, &QPushButton::clicked, okno, [codruko] { codruko->exec(); });
     QObject::connect(BuDrukDane, &QPushButton::clicked, okno, [&e, okno] {
-        drukujZDialogiem(okno, kTytulDanych,
-                         [&e](QPrinter& p) { DrukujDaneWejsciowe(p, e.ob, e.SciezkaDanych); });
+        drukujZDialogiem(okno, kTytulDanych, [&e](QPrinter& p) {
+            DrukujDaneWejsciowe(p, e.ob, e.SciezkaDanych, e.kanal);
+        });
     });
 }
 

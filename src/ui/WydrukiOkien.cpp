@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 
 #include "engine/Model.h"
@@ -44,6 +46,14 @@ OpcjeSchematu opcjeSchematu(const TSchemat& s) {
     return o;
 }
 
+// At factor 2 or 3 the printed part is the one visible in the window.
+OknoSchematu oknoWydruku(const TSchemat& s) {
+    if (!s.UpDown1 || !s.ScrollBox1) return s.okno;
+    return OknoWydrukuSchematu(
+        s.okno, s.UpDown1->value(), s.ScrollBox1->viewport()->size(),
+        {s.ScrollBox1->horizontalScrollBar()->value(), s.ScrollBox1->verticalScrollBar()->value()});
+}
+
 // The selected routes in list order; the information dialogs when there
 // are none or when no number of routes per page is given.
 std::vector<Ttrasa> zaznaczone(TFormPiezo& f, Edytor& e) {
@@ -75,8 +85,8 @@ void dodajWydrukSchematu(TSchemat& s, Edytor& e) {
     QObject::connect(BuDrukuj, &QPushButton::clicked, &s, [&s, &e] {
         drukujZDialogiem(
             &s, kTytulSchematu,
-            [&s, &e](QPrinter& p) {
-                DrukujSchemat(p, e.ob, s.okno, s.progi, opcjeSchematu(s), e.kanal);
+            [&s, &e, okno = oknoWydruku(s)](QPrinter& p) {
+                DrukujSchemat(p, e.ob, okno, s.progi, opcjeSchematu(s), e.kanal);
             },
             QPageLayout::Landscape);
     });

@@ -121,7 +121,7 @@ std::vector<std::string> slowa(const std::string& l) {
 TEST_F(Wydruki, RaportMaNaglowekParametryIZrodla) {
     wczytaj(true);
     auto w = pdf("r.pdf");
-    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {}));
+    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {}, kanal));
     w.reset();
     const std::string t = tekst("r.pdf");
     EXPECT_NE(t.find(ed.ob.parametry.Tytul + " / Dane i wyniki symulacji"), std::string::npos);
@@ -143,7 +143,7 @@ TEST_F(Wydruki, RaportMaNaglowekParametryIZrodla) {
 TEST_F(Wydruki, LiniaOdcinkaZDanymiIWynikami) {
     wczytaj(true);
     auto w = pdf("r.pdf");
-    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {}));
+    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {}, kanal));
     w.reset();
     const Wyniki& wy = *ed.ob.wyniki();
     const WynikiOdcinka& o = *wy.odcinekWiersza(2);
@@ -175,7 +175,7 @@ TEST_F(Wydruki, NowaStronaPowtarzaNaglowekTabeli) {
     // The legend, fittings and connections make the report of this network
     // longer than one page; the table goes on on page 2.
     auto w = pdf("r.pdf");
-    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {true, true, true}));
+    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {true, true, true}, kanal));
     w.reset();
     const std::string t = tekst("r.pdf");
     ASSERT_GE(strony(t), 2);
@@ -209,10 +209,10 @@ TEST_F(Wydruki, NowaStronaPowtarzaNaglowekTabeli) {
 TEST_F(Wydruki, PoziomoPiecdziesiatLiniiNaStronie) {
     wczytaj(true);
     auto pion = pdf("p.pdf");
-    ASSERT_TRUE(DrukujTabeleWynikow(*pion, ed.ob, "osiedle.gaz", {true, true, true}));
+    ASSERT_TRUE(DrukujTabeleWynikow(*pion, ed.ob, "osiedle.gaz", {true, true, true}, kanal));
     pion.reset();
     auto poziom = pdf("l.pdf", true);
-    ASSERT_TRUE(DrukujTabeleWynikow(*poziom, ed.ob, "osiedle.gaz", {true, true, true}));
+    ASSERT_TRUE(DrukujTabeleWynikow(*poziom, ed.ob, "osiedle.gaz", {true, true, true}, kanal));
     poziom.reset();
     // Fewer lines a page: more pages.
     EXPECT_GT(strony(tekst("l.pdf")), strony(tekst("p.pdf")));
@@ -221,7 +221,7 @@ TEST_F(Wydruki, PoziomoPiecdziesiatLiniiNaStronie) {
 TEST_F(Wydruki, ZestawienieRurSumujeDlugosciIPojemnosc) {
     wczytaj(true);
     auto w = pdf("z.pdf");
-    ASSERT_TRUE(DrukujZestawienieRur(*w, ed.ob));
+    ASSERT_TRUE(DrukujZestawienieRur(*w, ed.ob, kanal));
     w.reset();
     const std::string t = tekst("z.pdf");
     EXPECT_NE(t.find(ed.ob.parametry.Tytul + " / Zestawienie rur"), std::string::npos);
@@ -262,15 +262,15 @@ TEST_F(Wydruki, ZestawienieRurSumujeDlugosciIPojemnosc) {
 TEST_F(Wydruki, BezWynikowNieMaRaportuAniZestawienia) {
     wczytaj(false);
     auto w = pdf("x.pdf");
-    EXPECT_FALSE(DrukujTabeleWynikow(*w, ed.ob, "", {}));
-    EXPECT_FALSE(DrukujZestawienieRur(*w, ed.ob));
+    EXPECT_FALSE(DrukujTabeleWynikow(*w, ed.ob, "", {}, kanal));
+    EXPECT_FALSE(DrukujZestawienieRur(*w, ed.ob, kanal));
 }
 
 TEST_F(Wydruki, DaneWejscioweBezObliczenZWycofanymWierszem) {
     wczytaj(false);
     ed.ob.Grid.zapewnijRekord<TWycof>(kol::NumerOdcinka, 3).wycofany = 1;
     auto w = pdf("d.pdf");
-    ASSERT_TRUE(DrukujDaneWejsciowe(*w, ed.ob, "osiedle.gaz"));
+    ASSERT_TRUE(DrukujDaneWejsciowe(*w, ed.ob, "osiedle.gaz", kanal));
     w.reset();
     const std::string t = tekst("d.pdf");
     EXPECT_NE(t.find("D A N E D O P R O G R A M U \"K E L M O R\""), std::string::npos) << t;
@@ -303,6 +303,241 @@ TEST_F(Wydruki, ObrazySchowkaMajaRozmiary) {
     ASSERT_FALSE(trasy.empty());
     EXPECT_EQ(ObrazSchowkaLiniiCisnien(ed.ob, *m, trasy, wt, 1, kanal).size(), QSize(1200, 848));
     EXPECT_EQ(ObrazSchowkaLiniiCisnien(ed.ob, *m, trasy, wt, 4, kanal).size(), QSize(1200, 1697));
+}
+
+// Texts drawn on the same line of the same page must not overlap: each
+// ends before the next one starts (half a pixel for rounding).
+void bezNakladania(const DziennikWydruku& d, const std::string& opis) {
+    ASSERT_FALSE(d.empty()) << opis;
+    std::map<std::pair<int, int>, std::vector<const NapisWydruku*>> linie;
+    for (const auto& n : d) linie[{n.strona, n.linia}].push_back(&n);
+    for (auto& [gdzie, napisy] : linie) {
+        std::sort(napisy.begin(), napisy.end(),
+                  [](const NapisWydruku* a, const NapisWydruku* b) { return a->lewy < b->lewy; });
+        for (size_t i = 0; i + 1 < napisy.size(); ++i)
+            EXPECT_LE(napisy[i]->prawy, napisy[i + 1]->lewy + 0.5)
+                << opis << ": strona " << gdzie.first << ", linia " << gdzie.second << ": \""
+                << napisy[i]->tekst.toStdString() << "\" wchodzi na \""
+                << napisy[i + 1]->tekst.toStdString() << "\"";
+    }
+}
+
+// Word boxes of a PDF as pdftotext finds them; on one line (the boxes'
+// heights overlap by more than half) no two boxes overlap across.
+void slowaPdfNieNakladajaSie(const std::string& plikPdf, const std::string& plikHtml) {
+    const std::string pol = "pdftotext -bbox " + plikPdf + " " + plikHtml;
+    ASSERT_EQ(std::system(pol.c_str()), 0) << pol;
+    std::ifstream f(plikHtml);
+    const std::string t{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    struct Slowo {
+        int strona;
+        double x0, y0, x1, y1;
+        std::string s;
+    };
+    std::vector<Slowo> slowa;
+    int strona = 0;
+    const std::regex r(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), r); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++strona;
+            continue;
+        }
+        slowa.push_back(
+            {strona, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
+    ASSERT_GT(slowa.size(), 100u);
+    for (size_t i = 0; i < slowa.size(); ++i)
+        for (size_t j = i + 1; j < slowa.size(); ++j) {
+            const Slowo &a = slowa[i], &b = slowa[j];
+            if (a.strona != b.strona) continue;
+            const double wspolne = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (wspolne < 0.5 * std::min(a.y1 - a.y0, b.y1 - b.y0)) continue;
+            const double poziomo = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            EXPECT_LE(poziomo, 0.2)
+                << plikPdf << " strona " << a.strona << ": \"" << a.s << "\" i \"" << b.s << "\"";
+        }
+}
+
+TEST_F(Wydruki, TekstyKolumnNieNakladajaSie) {
+    wczytaj(true);
+    // The table's widest forms: every column shown, household and tariff
+    // demand models, portrait and landscape, multiplier marks, and the
+    // narrowest, every optional column hidden.
+    struct Wariant {
+        const char* opis;
+        bool poziomo;
+        bool wszystkieKolumny;
+        int sposoby;
+    };
+    for (const Wariant& v :
+         {Wariant{"pionowo", false, true, 0}, Wariant{"poziomo", true, true, 0},
+          Wariant{"taryfy", false, true, 1}, Wariant{"bez_kolumn", false, false, 0}}) {
+        Obiekt& ob = ed.ob;
+        ob.opcje.CheckBoxLiczbaO = ob.opcje.CheckBoxOpory = ob.opcje.CheckBoxUlica =
+            ob.opcje.CheckBoxTeren = !v.wszystkieKolumny;
+        ob.parametry.sposoby = v.sposoby;
+        ob.parametry.mnoznik = 1.5;
+        ASSERT_NE(ob.wyniki(), nullptr);
+        const std::string n = std::string(v.opis) + ".pdf";
+        DziennikWydruku raport, dane, zestawienie;
+        {
+            auto w = pdf("r" + n, v.poziomo);
+            ASSERT_TRUE(
+                DrukujTabeleWynikow(*w, ob, "osiedle.gaz", {true, true, true}, kanal, &raport));
+        }
+        {
+            auto w = pdf("d" + n, v.poziomo);
+            ASSERT_TRUE(DrukujDaneWejsciowe(*w, ob, "osiedle.gaz", kanal, &dane));
+        }
+        {
+            auto w = pdf("z" + n, v.poziomo);
+            ASSERT_TRUE(DrukujZestawienieRur(*w, ob, kanal, &zestawienie));
+        }
+        bezNakladania(raport, std::string("raport ") + v.opis);
+        bezNakladania(dane, std::string("dane ") + v.opis);
+        bezNakladania(zestawienie, std::string("zestawienie ") + v.opis);
+        for (const char* r : {"r", "d", "z"})
+            slowaPdfNieNakladajaSie(plik(r + n), plik(r + n + ".html"));
+    }
+}
+
+TEST_F(Wydruki, MnoznikPoborowOznaczonyGwiazdka) {
+    wczytaj(true);
+    ed.ob.parametry.mnoznik = 1.5;
+    auto w = pdf("r.pdf");
+    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "osiedle.gaz", {}, kanal));
+    w.reset();
+    const std::string t = tekst("r.pdf");
+    // Segment 7's distributed demand 20.2 carries the mark; zero demands not.
+    EXPECT_TRUE(std::regex_search(t, std::regex("20\\.2 ?\\*1\\.5"))) << t;
+    EXPECT_EQ(t.find("0*1.5"), std::string::npos);
+    ed.ob.parametry.mnoznik = 1;
+    auto w1 = pdf("r1.pdf");
+    ASSERT_TRUE(DrukujTabeleWynikow(*w1, ed.ob, "osiedle.gaz", {}, kanal));
+    w1.reset();
+    EXPECT_EQ(tekst("r1.pdf").find("*1"), std::string::npos);
+}
+
+TEST_F(Wydruki, PierwszaStronaIdentyfikujeProgramPlikIStanWynikow) {
+    wczytaj(true);
+    auto w = pdf("r.pdf");
+    ASSERT_TRUE(DrukujTabeleWynikow(*w, ed.ob, "/dane/osiedle.gaz", {}, kanal));
+    w.reset();
+    const auto ls = linie(tekst("r.pdf", 1));
+    std::vector<std::string> niepuste;
+    for (const auto& l : ls)
+        if (!slowa(l).empty()) niepuste.push_back(l);
+    ASSERT_GE(niepuste.size(), 3u);
+    EXPECT_TRUE(std::regex_search(niepuste[0], std::regex("^ *KELMOR [0-9.]+ .*wydruk z dnia "
+                                                          "[0-9]{4}-[0-9]{2}-[0-9]{2}")))
+        << niepuste[0];
+    EXPECT_NE(niepuste[1].find("/ Dane i wyniki symulacji"), std::string::npos);
+    EXPECT_NE(niepuste[2].find("plik danych: osiedle.gaz"), std::string::npos) << niepuste[2];
+    EXPECT_NE(niepuste[2].find(ed.ob.wyniki()->zakonczenie.komunikat), std::string::npos);
+}
+
+TEST_F(Wydruki, BlokZrodelDluzszyOdStronyCiagnieSieNaNastepnej) {
+    wczytaj(true);
+    Wyniki w = *ed.ob.wyniki();
+    // 120 more sources than the one of the network: the block needs two pages.
+    for (int i = 1; i <= 120; ++i) {
+        WynikiWezla z;
+        z.nazwa = "Z" + std::to_string(i);
+        z.zrodlo = true;
+        z.Cisnienie = 2.5;
+        w.wezly.push_back(z);
+    }
+    ed.ob.ustawWyniki(w);
+    ASSERT_NE(ed.ob.wyniki(), nullptr);
+    kanal.wyczysc();
+    auto pw = pdf("r.pdf");
+    DziennikWydruku d;
+    ASSERT_TRUE(DrukujTabeleWynikow(*pw, ed.ob, "osiedle.gaz", {}, kanal, &d));
+    pw.reset();
+    EXPECT_TRUE(kanal.wpisy.empty());
+    bezNakladania(d, "źródła");
+    // Every source once; the block's titles on every page it runs over.
+    std::map<std::string, int> ile;
+    std::set<int> stronyTytulu, stronyZrodel;
+    for (const auto& n : d) {
+        const std::string t = n.tekst.toStdString();
+        if (std::regex_match(t, std::regex("Z[0-9]+"))) {
+            ++ile[t];
+            stronyZrodel.insert(n.strona);
+        }
+        if (t == "Parametry źródeł gazu") stronyTytulu.insert(n.strona);
+    }
+    EXPECT_EQ(ile.size(), 120u);
+    for (const auto& [z, k] : ile) EXPECT_EQ(k, 1) << z;
+    ASSERT_GE(stronyZrodel.size(), 2u);
+    EXPECT_EQ(stronyTytulu, stronyZrodel);
+    const std::string t2 = tekst("r.pdf", 2);
+    EXPECT_NE(t2.find("strona 2"), std::string::npos);
+}
+
+TEST_F(Wydruki, NiedostepnePlikWydrukuZglaszaBladBezWydruku) {
+    wczytaj(true);
+    kanal.wyczysc();
+    QPdfWriter w(QString::fromStdString(plik("brak/katalogu/w.pdf")));
+    EXPECT_FALSE(DrukujTabeleWynikow(w, ed.ob, "osiedle.gaz", {}, kanal));
+    EXPECT_FALSE(DrukujDaneWejsciowe(w, ed.ob, "osiedle.gaz", kanal));
+    EXPECT_FALSE(DrukujZestawienieRur(w, ed.ob, kanal));
+    const ModelSieci* m = modelSieci(ed.ob);
+    ASSERT_NE(m, nullptr);
+    WykresTras wt;
+    const auto trasy = ListaTras(ed.ob, *m, wt);
+    EXPECT_FALSE(DrukujLinieCisnien(w, ed.ob, *m, trasy, wt, 1, kanal));
+    EXPECT_FALSE(
+        DrukujSchemat(w, ed.ob, oknoZZakresu(ed.ob.zakres), ed.ob.wyniki()->progi, {}, kanal));
+    ASSERT_EQ(kanal.wpisy.size(), 5u);
+    for (const auto& k : kanal.wpisy) {
+        EXPECT_EQ(k.rodzaj, RejestratorKomunikatow::Rodzaj::BladWeWy);
+        EXPECT_EQ(k.tekst, kBladRozpoczeciaDruku);
+    }
+    EXPECT_FALSE(fs::exists(plik("brak")));
+}
+
+TEST_F(Wydruki, SchematILinieCisnienZostawiajaOrientacjeUrzadzenia) {
+    wczytaj(true);
+    const ModelSieci* m = modelSieci(ed.ob);
+    ASSERT_NE(m, nullptr);
+    WykresTras wt;
+    const auto trasy = ListaTras(ed.ob, *m, wt);
+    ASSERT_FALSE(trasy.empty());
+    for (const bool poziomo : {false, true}) {
+        const auto orientacja = poziomo ? QPageLayout::Landscape : QPageLayout::Portrait;
+        auto s = pdf("s.pdf", poziomo);
+        ASSERT_TRUE(
+            DrukujSchemat(*s, ed.ob, oknoZZakresu(ed.ob.zakres), ed.ob.wyniki()->progi, {}, kanal));
+        EXPECT_EQ(s->pageLayout().orientation(), orientacja);
+        for (int n : {1, 3}) {
+            auto t = pdf("t.pdf", poziomo);
+            ASSERT_TRUE(DrukujLinieCisnien(*t, ed.ob, *m, trasy, wt, n, kanal));
+            EXPECT_EQ(t->pageLayout().orientation(), orientacja) << n;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kelmor;
+
+TEST(WydrukSchematu, CzescWidocznaPrzyPowiekszeniu) {
+    const OknoSchematu plan{0, 1000, 0, 600};
+    // Factor 1: the whole window, wherever the scroll bars are.
+    EXPECT_EQ(OknoWydrukuSchematu(plan, 1, {500, 300}, {40, 40}), plan);
+    // Factor 2 in a 500 x 300 view: 1 pixel a unit; scrolled to the
+    // middle, the middle quarter of the plan (y grows upwards).
+    EXPECT_EQ(OknoWydrukuSchematu(plan, 2, {500, 300}, {250, 150}),
+              (OknoSchematu{250, 750, 150, 450}));
+    // Factor 3 at the top left corner: the top left ninth.
+    EXPECT_EQ(OknoWydrukuSchematu(plan, 3, {500, 300}, {0, 0}), (OknoSchematu{0, 333, 400, 600}));
 }
 
 }  // namespace
