@@ -2,31 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "SiecTestowa.h"
 #include "model/Tekst.h"
+#include "wspolne/Csv.h"
 
 namespace kelmor {
 namespace {
 
-std::vector<std::string> linie(const std::string& s) {
-    std::vector<std::string> r;
-    std::istringstream in(s);
-    for (std::string l; std::getline(in, l);) r.push_back(l);
-    return r;
-}
-
-std::vector<std::string> pola(const std::string& l) {
-    std::vector<std::string> r(1);
-    for (char c : l) {
-        if (c == ';')
-            r.emplace_back();
-        else
-            r.back() += c;
-    }
-    return r;
-}
+using test::linie;
+using test::pola;
 
 TEST(TabelaCsvTest, HeaderLineAndOneLinePerRow) {
     Obiekt ob;
