@@ -3,8 +3,8 @@
 // is left out). Peak memory is the process's maximum resident set; run one
 // benchmark per process (--benchmark_filter) to read it per case.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include "Pamiec.h"
 #include "engine/Generator.h"
 #include "io/DaneXML.h"
 #include "io/PlikDanych.h"
@@ -13,12 +13,6 @@
 namespace {
 
 using namespace kelmor;
-
-double szczytPamieciMB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024.0;
-}
 
 void siec(Obiekt& ob, int odcinki, KanalKomunikatow& k) {
     test::ParametryGeneratora p;

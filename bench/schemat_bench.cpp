@@ -1,7 +1,6 @@
 // Drawing the schematic of a large generated network into an image, as the
 // window does at every repaint (labels off).
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -73,12 +72,3 @@ BENCHMARK(BM_RysujSchemat)
 
 }  // namespace
 }  // namespace kelmor
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

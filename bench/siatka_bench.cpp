@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "Pamiec.h"
 #include "app/Edytor.h"
 #include "app/PlikiBezOkna.h"
 #include "app/Przygotowanie.h"
@@ -36,12 +37,6 @@
 namespace {
 
 using namespace kelmor;
-
-double szczytPamieciMB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024.0;
-}
 
 // The mesh: (k+1) x (k+1) grid nodes 200 m apart joined by steel mains, the
 // source Z at the corner, and branches of smaller pipes grown as trees from

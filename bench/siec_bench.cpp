@@ -2,8 +2,8 @@
 // Peak memory is the process's maximum resident set; run one size per
 // process (--benchmark_filter) to read it per size.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include "Pamiec.h"
 #include "engine/Analiza.h"
 #include "engine/Generator.h"
 #include "engine/Model.h"
@@ -14,12 +14,6 @@
 namespace {
 
 using namespace kelmor;
-
-double szczytPamieciMB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024.0;
-}
 
 void przygotujDane(Obiekt& ob, int odcinki, int oczka, KanalKomunikatow& k) {
     test::ParametryGeneratora p;

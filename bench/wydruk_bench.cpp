@@ -1,7 +1,6 @@
 // The report of a calculated large generated network written as PDF, the
 // way kelmor-cli drukuj and the print dialog produce it.
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <cstdio>
 #include <filesystem>
@@ -51,11 +50,3 @@ BENCHMARK(BM_Wydruk)->Args({9999, 0})->Args({9999, 1})->Unit(benchmark::kMillise
 
 }  // namespace
 }  // namespace kelmor
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -14,18 +14,24 @@ constexpr int kFiltrKatalogu = 1;  // "Katalogi rur (*.rur)"
 
 DialogPliku dialog(const Edytor& ed, bool zapis, const char* tytul, int filtr,
                    const char* rozszerzenie, const std::string& nazwa) {
-    DialogPliku d;
-    d.zapis = zapis;
-    d.tytul = tytul;
-    d.filtr = filtr;
+    DialogPliku d = dialogPliku(ed, zapis, tytul, filtr, nazwa);
     d.rozszerzenie = rozszerzenie;
-    d.nazwaPliku = nazwa;
-    d.katalog = zapis ? ed.katalogZapisu : ed.katalogOtwarcia;
     return d;
 }
 
-// The folder of a chosen file becomes the start of both dialogs.
-void ustawKatalogi(Edytor& ed, const std::string& sciezka) {
+// Validates one table; false, after `komunikat`, when `blad` (the table's
+// error flag) is set.
+bool bezBledow(Edytor& ed, Tabela& t, const bool& blad, const char* komunikat) {
+    walidujTabele(ed.ob, t, ed.kanal);
+    if (!blad) return true;
+    ed.kanal.informacja(komunikat);
+    return false;
+}
+
+// The chosen file becomes the command's path, its folder the start of both
+// dialogs.
+void ustawSciezke(Edytor& ed, std::string& sciezkaPolecenia, const std::string& sciezka) {
+    sciezkaPolecenia = sciezka;
     ed.katalogOtwarcia = ed.katalogZapisu = katalogSciezki(sciezka);
 }
 
@@ -38,6 +44,17 @@ bool wykonaj(Edytor& ed, std::optional<DialogPliku> d, const WyborPliku& wybierz
 }
 
 }  // namespace
+
+DialogPliku dialogPliku(const Edytor& ed, bool zapis, const std::string& tytul, int filtr,
+                        const std::string& nazwa) {
+    DialogPliku d;
+    d.zapis = zapis;
+    d.tytul = tytul;
+    d.filtr = filtr;
+    d.nazwaPliku = nazwa;
+    d.katalog = zapis ? ed.katalogZapisu : ed.katalogOtwarcia;
+    return d;
+}
 
 std::optional<DialogPliku> przygotujOdczytDanych(Edytor& ed) {
     if (ed.ob.DaneZmienione &&
@@ -60,8 +77,7 @@ void stanPoOdczycieDanych(Edytor& ed, const std::string& sciezka) {
 }
 
 bool odczytajDane(Edytor& ed, const std::string& sciezka) {
-    ed.SciezkaDanych = sciezka;
-    ustawKatalogi(ed, sciezka);
+    ustawSciezke(ed, ed.SciezkaDanych, sciezka);
     // A read that fails leaves the document as it was.
     if (!CzytajPlikDanych(ed.ob, ed.kanal, sciezka)) {
         ed.kanal.informacja("Podany plik nie zawiera poprawnych danych");
@@ -77,22 +93,16 @@ bool polecenieOdczytDanych(Edytor& ed, const WyborPliku& wybierz) {
 
 std::optional<DialogPliku> przygotujZapisDanych(Edytor& ed) {
     Obiekt& ob = ed.ob;
-    walidujTabele(ob, ob.ZrodlaGrid, ed.kanal);
-    if (ob.bladZrodel) {
-        ed.kanal.informacja("Błędy w tabeli źródeł. Dane nie zostały zapisane!");
+    if (!bezBledow(ed, ob.ZrodlaGrid, ob.bladZrodel,
+                   "Błędy w tabeli źródeł. Dane nie zostały zapisane!") ||
+        !bezBledow(ed, ob.Grid, ob.bladGrid,
+                   "Błędy w Tabeli Opisu Sieci. Dane nie zostały zapisane!"))
         return std::nullopt;
-    }
-    walidujTabele(ob, ob.Grid, ed.kanal);
-    if (ob.bladGrid) {
-        ed.kanal.informacja("Błędy w Tabeli Opisu Sieci. Dane nie zostały zapisane!");
-        return std::nullopt;
-    }
     return dialog(ed, true, "Zapis danych do pliku", kFiltrDanych, "gaz", ed.SciezkaDanych);
 }
 
 bool zapiszDane(Edytor& ed, const std::string& sciezka) {
-    ed.SciezkaDanych = sciezka;
-    ustawKatalogi(ed, sciezka);
+    ustawSciezke(ed, ed.SciezkaDanych, sciezka);
     if (!ZapiszPlikDanych(ed.ob, ed.kanal, sciezka)) {
         ed.kanal.bladWeWy("Błąd zapisu. Zmiana dokonana w danych nie została zapisana.");
         return false;
@@ -117,8 +127,7 @@ std::optional<DialogPliku> przygotujOdczytKatalogu(Edytor& ed) {
 }
 
 bool odczytajKatalog(Edytor& ed, const std::string& sciezka) {
-    ed.SciezkaKatalogu = sciezka;
-    ustawKatalogi(ed, sciezka);
+    ustawSciezke(ed, ed.SciezkaKatalogu, sciezka);
     bool zmieniono = false;
     if (!CzytajKatalogRur(ed.ob, ed.kanal, sciezka, &zmieniono)) {
         if (zmieniono) {
@@ -141,11 +150,7 @@ bool polecenieOdczytKatalogu(Edytor& ed, const WyborPliku& wybierz) {
 
 std::optional<DialogPliku> przygotujZapisKatalogu(Edytor& ed) {
     Obiekt& ob = ed.ob;
-    walidujTabele(ob, ob.RurGrid, ed.kanal);
-    if (ob.bladRur) {
-        ed.kanal.informacja("Błędy w katalogu rur");
-        return std::nullopt;
-    }
+    if (!bezBledow(ed, ob.RurGrid, ob.bladRur, "Błędy w katalogu rur")) return std::nullopt;
     if (ob.liczbaRur == 0) {
         ed.kanal.informacja("Brak katalogu rur");
         return std::nullopt;
@@ -155,8 +160,7 @@ std::optional<DialogPliku> przygotujZapisKatalogu(Edytor& ed) {
 }
 
 bool zapiszKatalog(Edytor& ed, const std::string& sciezka) {
-    ed.SciezkaKatalogu = sciezka;
-    ustawKatalogi(ed, sciezka);
+    ustawSciezke(ed, ed.SciezkaKatalogu, sciezka);
     if (!ZapiszKatalogRur(ed.ob, ed.kanal, sciezka)) {
         ed.kanal.bladWeWy("Błąd zapisu. Zmiana dokonana w katalogu rur nie została zapisana.");
         return false;

@@ -19,6 +19,12 @@ namespace kelmor {
 
 using WyborPliku = std::function<std::optional<std::string>(const DialogPliku&)>;
 
+// The dialog of a file command: its title, the 1-based entry of the open or
+// save filter list, the proposed file name, and as start directory the one
+// of the editor's open or save dialogs.
+DialogPliku dialogPliku(const Edytor& ed, bool zapis, const std::string& tytul, int filtr,
+                        const std::string& nazwa);
+
 // "Odczyt d&anych z pliku (*.gaz) lub (*.gas)..." (Ctrl+G)
 std::optional<DialogPliku> przygotujOdczytDanych(Edytor& ed);
 bool odczytajDane(Edytor& ed, const std::string& sciezka);

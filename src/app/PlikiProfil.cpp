@@ -10,18 +10,6 @@ namespace kelmor {
 
 namespace {
 
-// `filtr`: 1-based entry of the open or save filter list.
-DialogPliku opis(bool zapis, const std::string& tytul, int filtr, const std::string& nazwa,
-                 const Edytor& ed) {
-    DialogPliku d;
-    d.zapis = zapis;
-    d.tytul = tytul;
-    d.filtr = filtr;
-    d.nazwaPliku = nazwa;
-    d.katalog = zapis ? ed.katalogZapisu : ed.katalogOtwarcia;
-    return d;
-}
-
 // Start and end pressure of every calculated row, corrected for the terrain
 // as the result columns show them: P = Cisnienie - (z0 - z) (1.23 - rho) 9.81
 // / 1000 / PrzelicznikCisnienia, z0 the elevation of the first source.
@@ -39,10 +27,10 @@ CisnieniaOdcinkow cisnieniaOdcinkow(const Obiekt& ob, const Wyniki& w) {
 }  // namespace
 
 DialogPliku przygotujImportPROFIL(const Edytor& ed, bool noweDane) {
-    return opis(false,
-                noweDane ? "Import danych z programu PROFIL (nowe dane)"
-                         : "Import danych z programu PROFIL (poprawki)",
-                4, ed.SciezkaImportuPROFIL, ed);
+    return dialogPliku(ed, false,
+                       noweDane ? "Import danych z programu PROFIL (nowe dane)"
+                                : "Import danych z programu PROFIL (poprawki)",
+                       4, ed.SciezkaImportuPROFIL);
 }
 
 bool importujPROFIL(Edytor& ed, bool noweDane, const std::string& sciezka) {
@@ -77,7 +65,7 @@ bool polecenieImportPROFIL(Edytor& ed, bool noweDane, const WyborPliku& wybierz)
 }
 
 DialogPliku przygotujEksportPROFIL(const Edytor& ed) {
-    return opis(true, "Eksport wyników do PROFIL", 5, ed.SciezkaEksportuPROFIL, ed);
+    return dialogPliku(ed, true, "Eksport wyników do PROFIL", 5, ed.SciezkaEksportuPROFIL);
 }
 
 bool eksportujPROFIL(Edytor& ed, const std::string& sciezka) {
@@ -110,7 +98,7 @@ std::optional<DialogPliku> przygotujEksportGDO(Edytor& ed) {
             "Dane nie pochodzą z GDO i dlatego eksport do GDO nie został wykonany.");
         return std::nullopt;
     }
-    auto d = opis(true, "Eksport wyników dla GDO do pliku", 4, ed.SciezkaEksportuGDO, ed);
+    auto d = dialogPliku(ed, true, "Eksport wyników dla GDO do pliku", 4, ed.SciezkaEksportuGDO);
     d.rozszerzenie = "TXT";
     return d;
 }

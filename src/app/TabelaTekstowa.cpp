@@ -5,6 +5,7 @@
 #include "model/Kolumny.h"
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "model/Wyniki.h"
 
 namespace kelmor {
 
@@ -96,10 +97,13 @@ std::string tabelaCsv(const Obiekt& ob) {
         r += poleCsv(naglowekJednaLinia(ob, k));
     }
     r += '\n';
+    // Results from the calculation's numbers while they are current.
+    const Wyniki* wyniki = ob.wyniki();
     for (int w : wierszeDanych(ob)) {
+        const WynikiOdcinka* o = wyniki ? wyniki->odcinekWiersza(w) : nullptr;
         for (int k = 1; k < kolumny; ++k) {
             if (k > 1) r += ';';
-            r += poleCsv(g.tekst(k, w));
+            r += poleCsv(tekstKomorkiWynikow(g, o, k, w));
         }
         r += '\n';
     }

@@ -19,7 +19,9 @@ std::string naglowekJednaLinia(const Obiekt& ob, int kolumna);
 std::string tabelaTekstowa(const Obiekt& ob);
 
 // One header line, then one line per data row; cells holding ";", a quote
-// or a line break are quoted. Lines end with "\n".
+// or a line break are quoted. Lines end with "\n". The result columns of
+// calculated rows come from the numbers (`Obiekt::wyniki()`), formatted as
+// the table and the results XML format them.
 std::string tabelaCsv(const Obiekt& ob);
 
 }  // namespace kelmor

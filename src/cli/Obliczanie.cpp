@@ -70,14 +70,33 @@ std::optional<RodzajWyniku> wczytajIPolicz(const char* polecenie, const OpcjeObl
     return wykonajObliczenia(ed, false);
 }
 
-void wypiszRaport(const Obiekt& ob) {
+namespace {
+
+void wypiszRaport(const Obiekt& ob, bool analiza) {
     auto wypisz = [](const std::string& linia) {
         if (!linia.empty()) std::fprintf(stderr, "%s\n", KanalStderr::jednaLinia(linia).c_str());
     };
-    for (const auto& l : ob.ListBoxAnalizaDanych) wypisz(l);
+    if (analiza)
+        for (const auto& l : ob.ListBoxAnalizaDanych) wypisz(l);
     for (const auto& l : ob.ListBoxWyni) wypisz(l);
     wypisz(ob.LaRaport1);
     wypisz(ob.LaRaport2);
+}
+
+}  // namespace
+
+void wypiszRaport(const Obiekt& ob) {
+    wypiszRaport(ob, true);
+}
+
+int wczytajPrzedWyjsciem(const char* polecenie, const OpcjeObliczenCli& o, Edytor& ed,
+                         const KrokiPrzedWyjsciem& kroki) {
+    if (!wczytajDoObliczen(polecenie, o, ed)) return kKodBladWejscia;
+    if (kroki.przygotuj) przygotujObliczenia(ed);
+    if (!kroki.policz) return kKodSukces;
+    const RodzajWyniku wynik = wykonajObliczenia(ed, kroki.wsadowy);
+    wypiszRaport(ed.ob, kroki.analiza);
+    return kodWyniku(wynik);
 }
 
 int kodWyniku(RodzajWyniku w) {

@@ -44,6 +44,19 @@ std::optional<RodzajWyniku> wczytajIPolicz(const char* polecenie, const OpcjeObl
 // stderr, one line each.
 void wypiszRaport(const Obiekt& ob);
 
+// The steps before a picture or a printout: what the output needs.
+struct KrokiPrzedWyjsciem {
+    bool przygotuj = true;  // the preparation (coordinate extent, analysis)
+    bool policz = false;    // the calculation, then its report on stderr
+    bool wsadowy = true;    // no warning of the calculation (wykonajObliczenia)
+    bool analiza = false;   // the report begins with the analysis list
+};
+
+// wczytajDoObliczen, then the steps. Returns the exit code so far: 2 when
+// the files cannot be read, after a calculation its kodWyniku, otherwise 0.
+int wczytajPrzedWyjsciem(const char* polecenie, const OpcjeObliczenCli& o, Edytor& ed,
+                         const KrokiPrzedWyjsciem& kroki);
+
 // Exit code of an outcome: 0 finished, 3 not accurate, 1 otherwise.
 int kodWyniku(RodzajWyniku w);
 

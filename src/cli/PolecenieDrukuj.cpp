@@ -9,6 +9,7 @@
 
 #include "app/KanalStderr.h"
 #include "cli/Obliczanie.h"
+#include "cli/Rysowanie.h"
 #include "engine/Model.h"
 #include "model/Liczby.h"
 #include "printing/Strony.h"
@@ -18,7 +19,7 @@ namespace kelmor::cli {
 
 namespace {
 
-constexpr const char* kNazwa = "drukuj";
+constexpr char kNazwa[] = "drukuj";
 
 void pomocDrukuj() {
     std::printf(
@@ -48,21 +49,6 @@ void pomocDrukuj() {
         "Kod wyjścia: 0 - wydruk zapisany, 3 - nie uzyskano wymaganej dokładności\n"
         "obliczeń (wydruk z wynikami orientacyjnymi), 1 - obliczenia przerwane lub\n"
         "niemożliwe albo błąd zapisu, 2 - błędne wywołanie albo nie można wczytać danych.\n");
-}
-
-void wiadomoscQt(QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
-    if (typ == QtCriticalMsg || typ == QtFatalMsg)
-        std::fprintf(stderr, "kelmor-cli drukuj: %s\n", tekst.toLocal8Bit().constData());
-}
-
-std::unique_ptr<QGuiApplication> aplikacja() {
-    if (QGuiApplication::instance()) return nullptr;
-    qInstallMessageHandler(wiadomoscQt);
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nazwa[] = "kelmor-cli";
-    static char* argv[] = {nazwa, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 std::unique_ptr<QPdfWriter> pdf(const std::string& plik, const std::string& tytul, bool poziomo) {
@@ -126,18 +112,7 @@ int polecenieDrukuj(const Argumenty& wejscie) {
     OpcjeSchematu os;
     os.opiszWezly = opiszWezly;
     os.opiszOdcinki = opiszOdcinki;
-    if (const std::string* z = opcja("--rozklad")) {
-        os.kolor = true;
-        if (*z == "cisnienia" || *z == "ciśnienia")
-            os.rozklad = Rozklad::Cisnienia;
-        else if (*z == "predkosci" || *z == "prędkości")
-            os.rozklad = Rozklad::Predkosci;
-        else if (*z == "strumienie")
-            os.rozklad = Rozklad::Strumienie;
-        else
-            return bladUzycia(kNazwa,
-                              "nieznany rozkład: " + *z + " (cisnienia, predkosci, strumienie)");
-    }
+    if (const int kod = opcjaRozkladu(kNazwa, opcja("--rozklad"), os)) return kod;
     int naStronie = 1;
     if (const std::string* n = opcja("--na-stronie")) {
         const auto v = naCalkowita(*n);
@@ -150,22 +125,15 @@ int polecenieDrukuj(const Argumenty& wejscie) {
 
     KanalStderr kanal;
     Edytor ed(kanal);
-    int kod = kKodSukces;
     const bool obliczenia = rodzaj != "--dane" && (rodzaj != "--schemat" || os.kolor);
-    if (obliczenia) {
-        const auto wynik = wczytajIPolicz(kNazwa, o, ed);
-        if (!wynik) return kKodBladWejscia;
-        wypiszRaport(ed.ob);
-        kod = kodWyniku(*wynik);
-        if (kod == kKodPrzerwano) return kod;
-    } else {
-        if (!czytajDane(ed, o.dane, o.rodzaj))
-            return bladUzycia(kNazwa, "nie można wczytać danych z pliku " + o.dane);
-        if (o.katalog && !czytajKatalog(ed, *o.katalog))
-            return bladUzycia(kNazwa, "nie można wczytać katalogu rur " + *o.katalog);
-        if (rodzaj == "--schemat") przygotujObliczenia(ed);
-    }
-    auto app = aplikacja();
+    KrokiPrzedWyjsciem kroki;
+    kroki.przygotuj = rodzaj != "--dane";
+    kroki.policz = obliczenia;
+    kroki.wsadowy = false;
+    kroki.analiza = true;
+    const int kod = wczytajPrzedWyjsciem(kNazwa, o, ed, kroki);
+    if (kod == kKodBladWejscia || kod == kKodPrzerwano) return kod;
+    auto app = aplikacjaBezOkna(wiadomoscQt<kNazwa>);
     const Obiekt& ob = ed.ob;
     auto urz = pdf(plik, ob.parametry.Tytul, poziomo);
     bool ok = false;

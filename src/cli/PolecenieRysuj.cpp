@@ -1,8 +1,6 @@
 // kelmor-cli rysuj: the network schematic and the pressure lines along
 // routes written as PNG, SVG or PDF pictures, without a window.
-#include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,6 +10,7 @@
 #include "app/Przygotowanie.h"
 #include "cli/Obliczanie.h"
 #include "cli/Opcje.h"
+#include "cli/Rysowanie.h"
 #include "engine/Model.h"
 #include "graphics/Obrazy.h"
 #include "graphics/Schemat.h"
@@ -23,7 +22,7 @@ namespace kelmor::cli {
 
 namespace {
 
-constexpr const char* kNazwa = "rysuj";
+constexpr char kNazwa[] = "rysuj";
 
 void pomocRysuj() {
     std::printf(
@@ -84,28 +83,6 @@ bool czytajRozmiar(const std::string& t, QSize& r) {
     return true;
 }
 
-void wypisz(const std::string& linia) {
-    if (!linia.empty()) std::fprintf(stderr, "%s\n", KanalStderr::jednaLinia(linia).c_str());
-}
-
-// Fonts need an application object; without a display it runs offscreen.
-// Qt's own notes (such as a missing runtime directory) are no concern of the
-// user of a command line tool; only its fatal errors are shown.
-void wiadomoscQt(QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
-    if (typ == QtCriticalMsg || typ == QtFatalMsg)
-        std::fprintf(stderr, "kelmor-cli rysuj: %s\n", tekst.toLocal8Bit().constData());
-}
-
-std::unique_ptr<QGuiApplication> aplikacja() {
-    if (QGuiApplication::instance()) return nullptr;
-    qInstallMessageHandler(wiadomoscQt);
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nazwa[] = "kelmor-cli";
-    static char* argv[] = {nazwa, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 int polecenieRysuj(const Argumenty& wejscie) {
@@ -145,18 +122,7 @@ int polecenieRysuj(const Argumenty& wejscie) {
     o.opiszWezly = opiszWezly;
     o.opiszOdcinki = opiszOdcinki;
     o.tylkoNumery = numery;
-    if (const std::string* z = opcja("--rozklad")) {
-        o.kolor = true;
-        if (*z == "cisnienia" || *z == "ciśnienia")
-            o.rozklad = Rozklad::Cisnienia;
-        else if (*z == "predkosci" || *z == "prędkości")
-            o.rozklad = Rozklad::Predkosci;
-        else if (*z == "strumienie")
-            o.rozklad = Rozklad::Strumienie;
-        else
-            return bladUzycia(kNazwa,
-                              "nieznany rozkład: " + *z + " (cisnienia, predkosci, strumienie)");
-    }
+    if (const int kod = opcjaRozkladu(kNazwa, opcja("--rozklad"), o)) return kod;
     OknoSchematu okno;
     const bool maOkno = opcja("--okno") != nullptr;
     if (maOkno && !czytajOkno(*opcja("--okno"), okno))
@@ -177,22 +143,13 @@ int polecenieRysuj(const Argumenty& wejscie) {
 
     KanalStderr kanal;
     Edytor ed(kanal);
-    if (!wczytajDoObliczen(kNazwa, oo, ed)) return kKodBladWejscia;
-
-    przygotujObliczenia(ed);
-    int kod = kKodSukces;
-    const bool obliczenia = o.kolor || trasy;
-    if (obliczenia) {
-        const RodzajWyniku wynik = wykonajObliczenia(ed, true);
-        for (const auto& l : ed.ob.ListBoxWyni) wypisz(l);
-        wypisz(ed.ob.LaRaport1);
-        wypisz(ed.ob.LaRaport2);
-        if (wynik == RodzajWyniku::NieDokladne)
-            kod = kKodNiedokladne;
-        else if (wynik != RodzajWyniku::Koniec)
-            return kKodPrzerwano;
-    }
-    auto app = aplikacja();
+    // Without a window no warning of the calculation waits; the report leaves
+    // out the analysis list.
+    KrokiPrzedWyjsciem kroki;
+    kroki.policz = o.kolor || trasy;
+    const int kod = wczytajPrzedWyjsciem(kNazwa, oo, ed, kroki);
+    if (kod == kKodBladWejscia || kod == kKodPrzerwano) return kod;
+    auto app = aplikacjaBezOkna(wiadomoscQt<kNazwa>);
     std::string blad;
     if (schemat) {
         if (!maOkno) {

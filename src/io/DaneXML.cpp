@@ -353,12 +353,7 @@ WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob) {
         if (!saOdcinki) x.otworz("Odcinki");
         saOdcinki = true;
         const WynikiOdcinka* o = wyniki ? wyniki->odcinekWiersza(w) : nullptr;
-        auto tekst = [&](int k) {
-            if (o && k != kol::NumerOdc) {
-                if (k == kol::SrednicaNomin || k >= kol::IleOpo) return tekstKolumnyWynikow(*o, k);
-            }
-            return g.tekst(k, w);
-        };
+        auto tekst = [&](int k) { return tekstKomorkiWynikow(g, o, k, w); };
         x.otworz("Odcinek");
         const auto* kier = g.rekordTypu<TkierunekOdcinka>(kol::NazwaOdcinka, w);
         x.element("Identyfikator", kier ? kier->identyfikator : "");

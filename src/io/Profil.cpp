@@ -54,15 +54,18 @@ struct LiniaOdcinka {
     double dlugosc = 0, xp = 0, yp = 0, zp = 0, xk = 0, yk = 0, zk = 0;
 };
 
+// One end of a connector: the node's name, its precise coordinates and the
+// texts of its coordinate, elevation and take-off cells.
+struct Koncowka {
+    std::string nazwa;
+    double dokladneX = 0, dokladneY = 0;
+    std::string X, Y, rzedna, pobor;
+};
+
 // A connector between two coincident nodes of different names.
 struct TDodatko {
-    std::string identyfikator;
-    std::string nazwaPocz, nazwaKonc, srednica;
-    std::string poborKonc, rzednaKonc, XKonc, YKonc;  // texts
-    std::string XPocz, YPocz;                         // texts
-    double dokladneXPocz = 0, dokladneYPocz = 0;
-    double rzednaPocz = 0, poborPocz = 0;
-    double dokladneXKonc = 0, dokladneYKonc = 0;
+    std::string identyfikator, srednica;
+    Koncowka pocz, konc;
 };
 
 // A node of a row seen by the connector search: the row's end or start.
@@ -82,24 +85,13 @@ int liczbaCalkowitaCicho(const std::string& t) {
     return v ? *v : 0;
 }
 
-Wezel koniecWiersza(const Tabela& g, int w) {
+// Node `kolumna` (the start or the end) of row w, with the precise
+// coordinates of its record when it has one.
+template <class Rekord>
+Wezel wezelWiersza(const Tabela& g, int kolumna, int w) {
     Wezel n;
-    n.nazwa = przytnij(g.tekst(kol::WezelKonc, w));
-    if (const auto* r = g.rekordTypu<TdodatkoweDaneNWK>(kol::WezelKonc, w)) {
-        n.x = r->dokladneX;
-        n.y = r->dokladneY;
-    } else {
-        n.x = liczbaCicho(g.tekst(kol::X, w));
-        n.y = liczbaCicho(g.tekst(kol::Y, w));
-    }
-    n.jest = true;
-    return n;
-}
-
-Wezel poczatekWiersza(const Tabela& g, int w) {
-    Wezel n;
-    n.nazwa = przytnij(g.tekst(kol::WezelPocz, w));
-    if (const auto* r = g.rekordTypu<TdaneNWP>(kol::WezelPocz, w)) {
+    n.nazwa = przytnij(g.tekst(kolumna, w));
+    if (const auto* r = g.rekordTypu<Rekord>(kolumna, w)) {
         n.x = r->dokladneX;
         n.y = r->dokladneY;
         n.jest = true;
@@ -107,48 +99,57 @@ Wezel poczatekWiersza(const Tabela& g, int w) {
     return n;
 }
 
+// The end node always has coordinates: without a record, those of its cells.
+Wezel koniecWiersza(const Tabela& g, int w) {
+    Wezel n = wezelWiersza<TdodatkoweDaneNWK>(g, kol::WezelKonc, w);
+    if (!n.jest) {
+        n.x = liczbaCicho(g.tekst(kol::X, w));
+        n.y = liczbaCicho(g.tekst(kol::Y, w));
+        n.jest = true;
+    }
+    return n;
+}
+
+Wezel poczatekWiersza(const Tabela& g, int w) {
+    return wezelWiersza<TdaneNWP>(g, kol::WezelPocz, w);
+}
+
 bool wJednymMiejscu(const Wezel& a, const Wezel& b) {
     return a.jest && b.jest && std::fabs(a.x - b.x) < 0.5 && std::fabs(a.y - b.y) < 0.5 &&
            a.nazwa != b.nazwa;
 }
 
-// Start of a connector at the end or the start of row w.
-void poczatekZKonca(const Tabela& g, int w, TDodatko& d) {
-    d.nazwaPocz = nazwaWezla(g.tekst(kol::WezelKonc, w));
+// A connector's end at the end node of row w.
+Koncowka koncowkaWKoncu(const Tabela& g, int w) {
+    Koncowka k;
+    k.nazwa = nazwaWezla(g.tekst(kol::WezelKonc, w));
     const Wezel n = koniecWiersza(g, w);
-    d.dokladneXPocz = n.x;
-    d.dokladneYPocz = n.y;
-    d.XPocz = g.tekst(kol::X, w);
-    d.YPocz = g.tekst(kol::Y, w);
-    d.rzednaPocz = liczbaCicho(g.tekst(kol::RzednaTe, w));
-    d.poborPocz = liczbaCicho(g.tekst(kol::PoborWez, w));
+    k.dokladneX = n.x;
+    k.dokladneY = n.y;
+    k.X = g.tekst(kol::X, w);
+    k.Y = g.tekst(kol::Y, w);
+    k.rzedna = g.tekst(kol::RzednaTe, w);
+    k.pobor = g.tekst(kol::PoborWez, w);
+    return k;
 }
 
-void koniecZKonca(const Tabela& g, int w, TDodatko& d) {
-    d.nazwaKonc = nazwaWezla(g.tekst(kol::WezelKonc, w));
-    const Wezel n = koniecWiersza(g, w);
-    d.dokladneXKonc = n.x;
-    d.dokladneYKonc = n.y;
-    d.poborKonc = g.tekst(kol::PoborWez, w);
-    d.rzednaKonc = g.tekst(kol::RzednaTe, w);
-    d.XKonc = g.tekst(kol::X, w);
-    d.YKonc = g.tekst(kol::Y, w);
-}
-
-void koniecZPoczatku(const Tabela& g, int w, TDodatko& d) {
-    d.nazwaKonc = nazwaWezla(g.tekst(kol::WezelPocz, w));
-    d.poborKonc = "0";
-    d.rzednaKonc = formatStaly(0, 8, 2);
-    d.XKonc = "0";
-    d.YKonc = "0";
+// A connector's end at the start node of row w, from its start-node record.
+Koncowka koncowkaWPoczatku(const Tabela& g, int w) {
+    Koncowka k;
+    k.nazwa = nazwaWezla(g.tekst(kol::WezelPocz, w));
+    k.pobor = "0";
+    k.rzedna = formatStaly(0, 8, 2);
+    k.X = "0";
+    k.Y = "0";
     if (const auto* r = g.rekordTypu<TdaneNWP>(kol::WezelPocz, w)) {
-        d.dokladneXKonc = r->dokladneX;
-        d.dokladneYKonc = r->dokladneY;
-        d.poborKonc = formatOgolny(r->pobor, 8);
-        d.rzednaKonc = formatStaly(r->rzedna, 8, 2);
-        d.XKonc = std::to_string(r->X);
-        d.YKonc = std::to_string(r->Y);
+        k.dokladneX = r->dokladneX;
+        k.dokladneY = r->dokladneY;
+        k.pobor = formatOgolny(r->pobor, 8);
+        k.rzedna = formatStaly(r->rzedna, 8, 2);
+        k.X = std::to_string(r->X);
+        k.Y = std::to_string(r->Y);
     }
+    return k;
 }
 
 class ImportPROFIL {
@@ -353,8 +354,8 @@ void ImportPROFIL::polaczenia() {
         for (int b = 1; b < a; ++b) {
             TDodatko d;
             if (wJednymMiejscu(konce[a], konce[b])) {
-                poczatekZKonca(g, b, d);
-                koniecZKonca(g, a, d);
+                d.pocz = koncowkaWKoncu(g, b);
+                d.konc = koncowkaWKoncu(g, a);
                 if (liczbaCicho(g.tekst(kol::PoborWez, a)) > 0 &&
                     liczbaCicho(g.tekst(kol::PoborWez, b)) > 0)
                     ob.ListBoxAnalizaDanych.push_back(
@@ -362,19 +363,19 @@ void ImportPROFIL::polaczenia() {
                         przytnij(g.tekst(kol::WezelKonc, b)) +
                         " może mieć rozbiór węzłowy większy od zera.");
             } else if (wJednymMiejscu(konce[a], poczatki[b])) {
-                poczatekZKonca(g, a, d);
-                koniecZPoczatku(g, b, d);
+                d.pocz = koncowkaWKoncu(g, a);
+                d.konc = koncowkaWPoczatku(g, b);
             } else if (wJednymMiejscu(poczatki[a], konce[b])) {
-                poczatekZKonca(g, b, d);
-                koniecZPoczatku(g, a, d);
+                d.pocz = koncowkaWKoncu(g, b);
+                d.konc = koncowkaWPoczatku(g, a);
             } else {
                 continue;
             }
             d.srednica = nazwaWezla(g.tekst(kol::SrednicaNomin, a));
             bool powtorzony = false;
             for (const auto& e : lista)
-                if ((e.nazwaPocz == d.nazwaPocz && e.nazwaKonc == d.nazwaKonc) ||
-                    (e.nazwaPocz == d.nazwaKonc && e.nazwaKonc == d.nazwaPocz))
+                if ((e.pocz.nazwa == d.pocz.nazwa && e.konc.nazwa == d.konc.nazwa) ||
+                    (e.pocz.nazwa == d.konc.nazwa && e.konc.nazwa == d.pocz.nazwa))
                     powtorzony = true;
             if (!powtorzony) {
                 d.identyfikator = "dodatkowy" + std::to_string(lista.size() + 1);
@@ -388,26 +389,26 @@ void ImportPROFIL::polaczenia() {
         const int w = dopiszWiersz();
         g.ustawTekst(kol::NumerOdcinka, w, std::to_string(numerZaPoprzednim(w)));
         g.ustawTekst(kol::NazwaOdcinka, w, d.identyfikator);
-        g.ustawTekst(kol::WezelPocz, w, d.nazwaPocz);
-        g.ustawTekst(kol::WezelKonc, w, d.nazwaKonc);
+        g.ustawTekst(kol::WezelPocz, w, d.pocz.nazwa);
+        g.ustawTekst(kol::WezelKonc, w, d.konc.nazwa);
         g.ustawTekst(kol::SrednicaNomin, w, d.srednica);
         g.ustawTekst(kol::DlugoscMetry, w, "0");
         g.ustawTekst(kol::ProcentDluNaOpory, w, formatOgolny(p.ProcentDomyslny, 15));
-        g.ustawTekst(kol::PoborWez, w, d.poborKonc);
-        g.ustawTekst(kol::RzednaTe, w, d.rzednaKonc);
-        g.ustawTekst(kol::X, w, d.XKonc);
-        g.ustawTekst(kol::Y, w, d.YKonc);
+        g.ustawTekst(kol::PoborWez, w, d.konc.pobor);
+        g.ustawTekst(kol::RzednaTe, w, d.konc.rzedna);
+        g.ustawTekst(kol::X, w, d.konc.X);
+        g.ustawTekst(kol::Y, w, d.konc.Y);
         auto& nwp = g.zapewnijRekord<TdaneNWP>(kol::WezelPocz, w);
         nwp.niepodlaczony = 0;
-        nwp.X = liczbaCalkowitaCicho(d.XPocz);
-        nwp.Y = liczbaCalkowitaCicho(d.YPocz);
-        nwp.dokladneX = d.dokladneXPocz;
-        nwp.dokladneY = d.dokladneYPocz;
-        nwp.rzedna = d.rzednaPocz;
-        nwp.pobor = d.poborPocz;
+        nwp.X = liczbaCalkowitaCicho(d.pocz.X);
+        nwp.Y = liczbaCalkowitaCicho(d.pocz.Y);
+        nwp.dokladneX = d.pocz.dokladneX;
+        nwp.dokladneY = d.pocz.dokladneY;
+        nwp.rzedna = liczbaCicho(d.pocz.rzedna);
+        nwp.pobor = liczbaCicho(d.pocz.pobor);
         auto& nwk = g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, w);
-        nwk.dokladneX = d.dokladneXKonc;
-        nwk.dokladneY = d.dokladneYKonc;
+        nwk.dokladneX = d.konc.dokladneX;
+        nwk.dokladneY = d.konc.dokladneY;
         auto& kier = g.zapewnijRekord<TkierunekOdcinka>(kol::NazwaOdcinka, w);
         kier.znak = 1;
         kier.identyfikator = d.identyfikator;

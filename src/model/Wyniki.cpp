@@ -48,6 +48,12 @@ std::string tekstKolumnyWynikow(const WynikiOdcinka& o, int kolumna) {
     }
 }
 
+std::string tekstKomorkiWynikow(const Tabela& g, const WynikiOdcinka* o, int kolumna, int wiersz) {
+    const bool zLiczb =
+        kolumna == kol::SrednicaNomin || (kolumna >= kol::IleOpo && kolumna != kol::NumerOdc);
+    return o && zLiczb ? tekstKolumnyWynikow(*o, kolumna) : g.tekst(kolumna, wiersz);
+}
+
 const WynikiOdcinka* Wyniki::odcinekWiersza(int wiersz) const {
     if (wiersz < 0 || wiersz >= static_cast<int>(wgWiersza_.size())) return nullptr;
     const int i = wgWiersza_[wiersz];

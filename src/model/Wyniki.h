@@ -145,7 +145,15 @@ struct Wyniki {
 // the table shows it: fixed decimals, "????" and "W>kryt." for critical
 // velocities, Re in exponent form, the fittings cell. Column 28 repeats the
 // text of column 1 and is not formatted here. Every writer of result texts
-// (the table, the results XML) goes through this function.
+// (the table, the results XML, the CSV table) goes through this function.
 std::string tekstKolumnyWynikow(const WynikiOdcinka& o, int kolumna);
+
+class Tabela;
+
+// Text of cell (kolumna, wiersz) of Grid as a writer of the results gives
+// it: the result columns (5, 19..27) of a calculated segment `o` from its
+// numbers (tekstKolumnyWynikow); any other cell, and every cell of a row
+// without results (`o` null), as the table holds it.
+std::string tekstKomorkiWynikow(const Tabela& g, const WynikiOdcinka* o, int kolumna, int wiersz);
 
 }  // namespace kelmor

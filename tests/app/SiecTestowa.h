@@ -70,4 +70,14 @@ inline void siecRozgaleziona(Obiekt& ob) {
     dodajRure(ob, "50", "60.3", "3.6");
 }
 
+// Two sources of different pressure, "S1" (2.5) and "S2" (2.0), joined at
+// node A without demand: the flow runs from one station to the other.
+inline void siecDwochZrodel(Obiekt& ob) {
+    dodajZrodlo(ob, "S1", "2.5");
+    dodajZrodlo(ob, "S2", "2.0");
+    dodajOdcinek(ob, 1, "S1", "A", "50", "100");
+    dodajOdcinek(ob, 2, "S2", "A", "50", "100");
+    dodajRure(ob, "50", "60.3", "3.6");
+}
+
 }  // namespace kelmor::test

@@ -2,31 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "SiecTestowa.h"
 #include "model/Tekst.h"
+#include "model/Wyniki.h"
+#include "wspolne/Csv.h"
 
 namespace kelmor {
 namespace {
 
-std::vector<std::string> linie(const std::string& s) {
-    std::vector<std::string> r;
-    std::istringstream in(s);
-    for (std::string l; std::getline(in, l);) r.push_back(l);
-    return r;
-}
-
-std::vector<std::string> pola(const std::string& l) {
-    std::vector<std::string> r(1);
-    for (char c : l) {
-        if (c == ';')
-            r.emplace_back();
-        else
-            r.back() += c;
-    }
-    return r;
-}
+using test::linie;
+using test::pola;
 
 TEST(TabelaCsvTest, HeaderLineAndOneLinePerRow) {
     Obiekt ob;
@@ -60,6 +45,54 @@ TEST(TabelaCsvTest, ResultColumnsWithThePressureUnit) {
     EXPECT_EQ(h[kol::DeltaP - 1], "Strata BAR");
     EXPECT_EQ(h[kol::NumerOdc - 1], "Nr odcinka");
     EXPECT_EQ(pola(l[1])[kol::Ppocz - 1], "2.50");
+}
+
+TEST(TabelaCsvTest, CalculatedRowsShowTheNumbersOfTheCalculation) {
+    Obiekt ob;
+    test::siecRozgaleziona(ob);
+    ob.oznaczWynikiObliczone();
+    for (int w = 1; w <= 3; ++w)
+        for (int k = kol::Qoblicz; k <= kol::NumerOdc; ++k) ob.Grid.ustawTekst(k, w, "komórka");
+    Wyniki wyniki;
+    WynikiOdcinka s;
+    s.wiersz = 2;
+    s.Dn = "50";  // selected by the calculation; the cell still says 40
+    s.Q = 5.004;
+    s.PredkoPocz = 1.5;
+    s.krytycznaKonc = true;
+    s.PPocz = 2.466;
+    s.Re = 31720;
+    s.lambda = 0.04231;
+    s.SumaZ = 1.5;
+    s.Kompresor = 20;
+    wyniki.odcinki.push_back(s);
+    wyniki.indeksuj();
+    ob.ustawWyniki(wyniki);
+    ASSERT_NE(ob.wyniki(), nullptr);
+
+    const auto l = linie(tabelaCsv(ob));
+    ASSERT_EQ(l.size(), 4u);
+    const auto p = pola(l[2]);
+    EXPECT_EQ(p[kol::NazwaOdcinka - 1], "");
+    EXPECT_EQ(p[kol::SrednicaNomin - 1], "50");
+    EXPECT_EQ(p[kol::IleOpo - 1], "Z=1.5 Kompr=20");
+    EXPECT_EQ(p[kol::Qoblicz - 1], "5.00");
+    EXPECT_EQ(p[kol::PredkoPocz - 1], "1.50");
+    EXPECT_EQ(p[kol::PredkoKonc - 1], "W>kryt.");
+    EXPECT_EQ(p[kol::Ppocz - 1], "2.47");
+    EXPECT_EQ(p[kol::Pkonc - 1], "????");
+    EXPECT_EQ(p[kol::DeltaP - 1], "????");
+    EXPECT_EQ(p[kol::Re - 1], "3.1720E+4");
+    EXPECT_EQ(p[kol::lambda - 1], "0.0423");
+    EXPECT_EQ(p[kol::NumerOdc - 1], "komórka");  // column 28 is a copy of the cell
+    // A row the calculation has no numbers for keeps its cells.
+    EXPECT_EQ(pola(l[1])[kol::SrednicaNomin - 1], "50");
+    EXPECT_EQ(pola(l[1])[kol::Qoblicz - 1], "komórka");
+    EXPECT_EQ(pola(l[3])[kol::SrednicaNomin - 1], "40");
+    // Without current results every cell is written as it stands.
+    ob.oznaczZmianeDanych(kol::DlugoscMetry);
+    ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
+    EXPECT_EQ(pola(linie(tabelaCsv(ob))[2])[kol::SrednicaNomin - 1], "40");
 }
 
 TEST(TabelaTekstowaTest, ColumnsAlignedByCharacters) {

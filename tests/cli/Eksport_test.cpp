@@ -120,11 +120,7 @@ TEST_F(EksportTest, ExitCodesFollowTheCalculation) {
     // Finished (0): two sources of different pressure joined without demand
     // balance (the loop through them carries the flow between the stations).
     Obiekt dwa;
-    test::dodajZrodlo(dwa, "S1", "2.5");
-    test::dodajZrodlo(dwa, "S2", "2.0");
-    test::dodajOdcinek(dwa, 1, "S1", "A", "50", "100");
-    test::dodajOdcinek(dwa, 2, "S2", "A", "50", "100");
-    test::dodajRure(dwa, "50", "60.3", "3.6");
+    test::siecDwochZrodel(dwa);
     zapiszXml(dwa, sciezka("dwa.xml"));
     auto w = uruchom({"eksport", sciezka("dwa.xml"), "--gdo", sciezka("dwa.txt")});
     EXPECT_EQ(w.kod, 0) << w.bledy;

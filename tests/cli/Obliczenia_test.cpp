@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "Uruchomienie.h"
 #include "app/PlikiBezOkna.h"
@@ -14,37 +13,19 @@
 #include "model/Liczby.h"
 #include "model/Rekordy.h"
 #include "model/Tekst.h"
+#include "wspolne/Csv.h"
 #include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {
 
 using test::FolderTestu;
+using test::linie;
+using test::pola;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 const fs::path kPrzyklady = KELMOR_EXAMPLES_DIR;
-
-std::vector<std::string> linie(const std::string& s) {
-    std::vector<std::string> r;
-    std::istringstream in(s);
-    for (std::string l; std::getline(in, l);) r.push_back(l);
-    return r;
-}
-
-std::vector<std::string> pola(const std::string& l) {
-    std::vector<std::string> r(1);
-    bool cudzyslow = false;
-    for (char c : l) {
-        if (c == '"')
-            cudzyslow = !cudzyslow;
-        else if (c == ';' && !cudzyslow)
-            r.emplace_back();
-        else
-            r.back() += c;
-    }
-    return r;
-}
 
 // Data files among the examples (every kind the command reads).
 std::vector<fs::path> przykladoweDane() {
@@ -198,6 +179,31 @@ TEST_F(CalcTest, BundledExampleBalancesItsColumns) {
     }
 }
 
+// The CSV bytes of every example as the command writes them, pinned in
+// tests/data (results read from the calculation's numbers, names and texts
+// from the cells), and of a calculated network whose names need quoting.
+TEST_F(CalcTest, CsvBytesOfTheResultsTable) {
+    const fs::path dane = KELMOR_TESTDATA_DIR;
+    const std::string katalog = (kPrzyklady / "rury.rur").string();
+    for (const auto& przyklad : kOczekiwane) {
+        const auto w = uruchom({"calc", (kPrzyklady / przyklad.plik).string(), "--katalog", katalog,
+                                "--format", "csv"});
+        ASSERT_EQ(w.kod, przyklad.kod) << przyklad.plik << "\n" << w.bledy;
+        EXPECT_EQ(w.wyjscie,
+                  test::czytajBajty(dane / ("calc_" + std::string(przyklad.plik) + ".csv")))
+            << przyklad.plik;
+    }
+    Obiekt ob;
+    test::siecRozgaleziona(ob);
+    ob.Grid.ustawTekst(kol::NazwaOdcinka, 2, "ul. Długa; róg");
+    ob.Grid.ustawTekst(kol::NazwaOdcinka, 3, "\"Stara\"");
+    ob.Grid.ustawTekst(kol::SrednicaNomin, 3, "0");  // selected by the calculation
+    zapiszXml(ob, sciezka("nazwy.xml"));
+    const auto w = uruchom({"calc", sciezka("nazwy.xml"), "--format", "csv"});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(w.wyjscie, test::czytajBajty(dane / "calc_nazwy.csv"));
+}
+
 TEST_F(CalcTest, OutputFileAndOptionsChangeTheResult) {
     const std::string dane = (kPrzyklady / "osiedle.gaz").string();
     const std::string katalog = (kPrzyklady / "rury.rur").string();
@@ -233,11 +239,7 @@ TEST_F(CalcTest, ExitCodesOfTheOutcomes) {
     zapiszXml(dobor, sciezka("dobor.xml"));
     // Two sources of different pressure joined without demand balance.
     Obiekt dwa;
-    test::dodajZrodlo(dwa, "S1", "2.5");
-    test::dodajZrodlo(dwa, "S2", "2.0");
-    test::dodajOdcinek(dwa, 1, "S1", "A", "50", "100");
-    test::dodajOdcinek(dwa, 2, "S2", "A", "50", "100");
-    test::dodajRure(dwa, "50", "60.3", "3.6");
+    test::siecDwochZrodel(dwa);
     zapiszXml(dwa, sciezka("dwa.xml"));
     // Not possible: no source.
     Obiekt bez;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "io/ElementyXML.h"
 #include "io/KatalogRur.h"
 #include "io/PlikDanych.h"
 #include "io/SiecWymiany.h"
@@ -142,31 +143,10 @@ TEST(DaneXML, SegmentElementsInOrderNamedByTheDemandModel) {
         nazwy.push_back(c.name());
         teksty.push_back(c.child_value());
     }
-    const std::vector<std::string> oczekiwane = {"Identyfikator",
-                                                 "Wycofany",
-                                                 "NumerOdcinka",
-                                                 "NazwaOdcinka",
-                                                 "WezelPocz",
-                                                 "WezelKonc",
-                                                 "SrednicaNomin",
-                                                 "DlugoscMetry",
-                                                 "ProcentDluNaOpory",
-                                                 "LiczbaW1",
-                                                 "LiczbaW2",
-                                                 "LiczbaW3",
-                                                 "LiczbaW4",
-                                                 "Sklepy",
-                                                 "PoborOdc",
-                                                 "PoborWezPocz",
-                                                 "XPocz",
-                                                 "YPocz",
-                                                 "RzednaTePocz",
-                                                 "PoborWez",
-                                                 "X",
-                                                 "Y",
-                                                 "RzednaTe",
-                                                 "Chropo",
-                                                 "IleOpo"};
+    const std::vector<std::string> oczekiwane = elementyOdcinka(
+        {"Identyfikator", "Wycofany"}, kol::ProcentDluNaOpory,
+        {"LiczbaW1", "LiczbaW2", "LiczbaW3", "LiczbaW4", "Sklepy", "PoborOdc", "PoborWezPocz",
+         "XPocz", "YPocz", "RzednaTePocz", "PoborWez", "X", "Y", "RzednaTe", "Chropo", "IleOpo"});
     EXPECT_EQ(nazwy, oczekiwane);
     EXPECT_EQ(teksty[0], "2");
     EXPECT_EQ(teksty[1], "False");
@@ -211,36 +191,8 @@ TEST(DaneXML, ResultsFileListsRowsNotWithdrawnWithIdentifiersAndSigns) {
     EXPECT_STREQ(odc[4].child_value("Kierunek"), "1");
     std::vector<std::string> nazwy;
     for (auto c : odc[0].children()) nazwy.push_back(c.name());
-    const std::vector<std::string> oczekiwane = {"Identyfikator",
-                                                 "Kierunek",
-                                                 "NumerOdcinka",
-                                                 "NazwaOdcinka",
-                                                 "WezelPocz",
-                                                 "WezelKonc",
-                                                 "SrednicaNomin",
-                                                 "DlugoscMetry",
-                                                 "ProcentDluNaOpory",
-                                                 "LiczbaOdbiorCeleKom",
-                                                 "JednostCeleKom",
-                                                 "LiczbaOdbiorGrzanie",
-                                                 "JednostGrzanie",
-                                                 "Sklepy",
-                                                 "PoborOdc",
-                                                 "PoborWez",
-                                                 "X",
-                                                 "Y",
-                                                 "RzednaTe",
-                                                 "Chropo",
-                                                 "IleOpo",
-                                                 "Qoblicz",
-                                                 "PredkoPocz",
-                                                 "PredkoKonc",
-                                                 "Ppocz",
-                                                 "Pkonc",
-                                                 "DeltaP",
-                                                 "Re",
-                                                 "lambda",
-                                                 "NumerOdc"};
+    const std::vector<std::string> oczekiwane =
+        elementyOdcinka({"Identyfikator", "Kierunek"}, kol::NumerOdc);
     EXPECT_EQ(nazwy, oczekiwane);
     EXPECT_STREQ(odc[2].child_value("Qoblicz"), "r3c20");
     EXPECT_STREQ(odc[2].child_value("NumerOdc"), "r3c28");
@@ -376,19 +328,12 @@ TEST(DaneXML, RouteTextIsTakenAsItStands) {
 }
 
 TEST(DaneXML, UnencodableCharacterRefusesTheSaveAndKeepsTheOldFile) {
-    Folder f;
-    const std::string p = f.plik("dane.xml");
-    zapisz(p, "stare dane");
     Obiekt ob;
     zbudujOsiedle(ob);
     ob.Grid.ustawTekst(kol::NazwaOdcinka, 2, "Улица");
-    RejestratorKomunikatow k;
-    EXPECT_FALSE(ZapiszDaneXML(ob, p, k));
-    ASSERT_EQ(k.wpisy.size(), 1u);
-    EXPECT_EQ(k.wpisy[0].rodzaj, RejestratorKomunikatow::Rodzaj::BladWeWy);
-    EXPECT_NE(k.wpisy[0].tekst.find("nie występuje w kodzie Windows-1250"), std::string::npos);
-    EXPECT_EQ(bajty(p), "stare dane");
-    EXPECT_EQ(std::distance(fs::directory_iterator(f.sciezka), fs::directory_iterator()), 1);
+    zapisOdrzucony(
+        "dane.xml", "stare dane", "nie występuje w kodzie Windows-1250",
+        [&](const std::string& p, KanalKomunikatow& k) { return ZapiszDaneXML(ob, p, k); });
 }
 
 TEST(DaneXML, WriteAndReadThroughFiles) {

@@ -104,16 +104,10 @@ TEST(Gdo, DataWithoutDirectionRecordsAreNotFromGdo) {
 }
 
 TEST(Gdo, FlowThatIsNotANumberWritesNothingAndKeepsTheOldFile) {
-    Folder f;
-    const std::string p = f.plik("wyniki.txt");
-    zapisz(p, "poprzedni eksport");
     Obiekt ob;
     zbudujWynikiGDO(ob);
     ob.Grid.ustawTekst(kol::DeltaP, 2, "????");
-    RejestratorKomunikatow k;
-    EXPECT_FALSE(ZapiszWynikiGDO(ob, p, k));
-    ASSERT_EQ(k.wpisy.size(), 1u);
-    EXPECT_EQ(k.wpisy[0].rodzaj, RejestratorKomunikatow::Rodzaj::BladWeWy);
-    EXPECT_NE(k.wpisy[0].tekst.find("Błąd w zapisie liczby: ????"), std::string::npos);
-    EXPECT_EQ(bajty(p), "poprzedni eksport");
+    zapisOdrzucony(
+        "wyniki.txt", "poprzedni eksport", "Błąd w zapisie liczby: ????",
+        [&](const std::string& p, KanalKomunikatow& k) { return ZapiszWynikiGDO(ob, p, k); });
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "model/Rekordy.h"
 #include "model/Walidacja.h"
 #include "wspolne/Pliki.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace wymiana {
 
@@ -44,6 +46,24 @@ inline std::string bajty(const std::string& sciezka) {
 
 inline void zapisz(const std::string& sciezka, const std::string& tresc) {
     test::zapiszBajty(sciezka, tresc);
+}
+
+// A write the writer refuses: in a fresh folder, over a file `nazwa` holding
+// `stare`, `zapis` returns false after one I/O error message that holds
+// `fragment`; the file keeps its bytes and nothing else is left in the folder.
+inline void zapisOdrzucony(
+    const std::string& nazwa, const std::string& stare, const std::string& fragment,
+    const std::function<bool(const std::string& sciezka, KanalKomunikatow&)>& zapis) {
+    Folder f;
+    const std::string sciezka = f.plik(nazwa);
+    zapisz(sciezka, stare);
+    RejestratorKomunikatow k;
+    EXPECT_FALSE(zapis(sciezka, k));
+    ASSERT_EQ(k.wpisy.size(), 1u);
+    EXPECT_EQ(k.wpisy[0].rodzaj, RejestratorKomunikatow::Rodzaj::BladWeWy);
+    EXPECT_NE(k.wpisy[0].tekst.find(fragment), std::string::npos) << k.wpisy[0].tekst;
+    EXPECT_EQ(bajty(sciezka), stare);
+    EXPECT_EQ(std::distance(fs::directory_iterator(f.sciezka), fs::directory_iterator()), 1);
 }
 
 // One row of the network table: columns 1..19.

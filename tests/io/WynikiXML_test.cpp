@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "io/DaneXML.h"
+#include "io/ElementyXML.h"
 #include "io/SiecWymiany.h"
 #include "model/Kolumny.h"
 #include "model/Liczby.h"
@@ -52,41 +53,13 @@ std::string zDrzewa(const Obiekt& ob) {
     }
     auto o = root.append_child("Odcinki");
     const Tabela& g = ob.Grid;
-    const char* nazwy[] = {"NumerOdcinka",
-                           "NazwaOdcinka",
-                           "WezelPocz",
-                           "WezelKonc",
-                           "SrednicaNomin",
-                           "DlugoscMetry",
-                           "ProcentDluNaOpory",
-                           "LiczbaOdbiorCeleKom",
-                           "JednostCeleKom",
-                           "LiczbaOdbiorGrzanie",
-                           "JednostGrzanie",
-                           "Sklepy",
-                           "PoborOdc",
-                           "PoborWez",
-                           "X",
-                           "Y",
-                           "RzednaTe",
-                           "Chropo",
-                           "IleOpo",
-                           "Qoblicz",
-                           "PredkoPocz",
-                           "PredkoKonc",
-                           "Ppocz",
-                           "Pkonc",
-                           "DeltaP",
-                           "Re",
-                           "lambda",
-                           "NumerOdc"};
     for (int w = 1; w < g.liczbaWierszy(); ++w) {
         if (wierszWycofany(g, w)) continue;
         auto r = o.append_child("Odcinek");
         const auto* kier = g.rekordTypu<TkierunekOdcinka>(kol::NazwaOdcinka, w);
         dodaj(r, "Identyfikator", kier ? kier->identyfikator : "");
         dodaj(r, "Kierunek", kier ? std::to_string(kier->znak) : "1");
-        for (int k = 1; k <= 28; ++k) dodaj(r, nazwy[k - 1], g.tekst(k, w));
+        for (int k = 1; k <= 28; ++k) dodaj(r, wymiana::kKolumnyWynikowXML[k - 1], g.tekst(k, w));
     }
     std::ostringstream os;
     doc.save(os, "  ", pugi::format_indent, pugi::encoding_utf8);

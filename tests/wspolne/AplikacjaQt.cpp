@@ -1,6 +1,10 @@
-// One QGuiApplication for the drawing tests (fonts need one), offscreen.
+// One QApplication for every test program of the Qt layers (drawing,
+// printouts, the desktop window): fonts and widgets need one. It runs on the
+// offscreen platform so that the tests need no display, with the C locale
+// as Qt's default.
 #include <gtest/gtest.h>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLocale>
 
 namespace {
 
@@ -9,9 +13,10 @@ class SrodowiskoQt : public ::testing::Environment {
     void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char nazwa[] = "kelmor_graphics_test";
+        static char nazwa[] = "kelmor_test";
         static char* argv[] = {nazwa, nullptr};
-        app_ = new QGuiApplication(argc, argv);
+        app_ = new QApplication(argc, argv);
+        QLocale::setDefault(QLocale::c());
     }
     void TearDown() override {
         delete app_;
@@ -19,7 +24,7 @@ class SrodowiskoQt : public ::testing::Environment {
     }
 
   private:
-    QGuiApplication* app_ = nullptr;
+    QApplication* app_ = nullptr;
 };
 
 const auto* const kSrodowisko = ::testing::AddGlobalTestEnvironment(new SrodowiskoQt);
