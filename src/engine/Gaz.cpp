@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/StanNormalny.h"
+
 namespace kelmor {
 
 namespace {
 
-// Normal state and constants of the SGERG-88 method.
-constexpr double kTn = 273.15;                  // K
-constexpr double kPn = 101.325;                 // kPa
-constexpr double kVmn = 22.414097;              // ideal molar volume at the normal state, m3/kmol
-constexpr double kRwir = 8.31451;               // kJ/(kmol K), virial solution
-constexpr double kRT = 8314.5;                  // J/(kmol K), IloczynRT
-constexpr double kGestoscPowietrza = 1.292923;  // kg/m3 at the normal state
+// Constants of the SGERG-88 method (the normal state is in model/StanNormalny.h).
+constexpr double kRwir = 8.31451;  // kJ/(kmol K), the method's gas constant
 
 // Molar heating values (MJ/kmol, combustion at 25 C) and molar masses (kg/kmol).
 constexpr double kHH2 = 285.83;
@@ -147,17 +144,18 @@ std::string tekstBleduGazu(int kod) {
 }
 
 double lepkoscGazu(double TK, double pKPa) {
-    return 9.6e-7 * std::pow(TK, 1.5) / (TK + 160.0) + (pKPa - 101.325) * 2.45e-10;
+    return 9.6e-7 * std::pow(TK, 1.5) / (TK + 160.0) + (pKPa - kCisnienieNormalne) * 2.45e-10;
 }
 
 WlasnosciGazu::WlasnosciGazu(const Parametry& p, double xCO2, double xH2)
     : WlasnosciGazu(p.HsGazu, p.dGazu, p.TcGazu, xCO2, xH2) {}
 
 WlasnosciGazu::WlasnosciGazu(double HsGazu, double dGazu, double TcGazu, double xCO2, double xH2)
-    : Hs_(HsGazu), d_(dGazu), Tc_(TcGazu), T_(TcGazu + kTn) {
-    rhoN_ = d_ * kGestoscPowietrza;
-    rt_ = rhoN_ > 0 ? T_ * kRT / (rhoN_ * kVmn) : 0;
-    c_ = rt_ > 0 ? std::sqrt(rt_) : 0;
+    : Hs_(HsGazu), d_(dGazu), Tc_(TcGazu), T_(TcGazu + kZeroCelsjusza) {
+    const StaleGazu stale = staleGazu(d_, Tc_);
+    rhoN_ = stale.GestoscNormalna;
+    rt_ = stale.IloczynRT;
+    c_ = stale.PredkoscDzwieku;
     licz(xCO2, xH2);
 }
 
@@ -227,6 +225,8 @@ void WlasnosciGazu::licz(double xCO2, double xH2) {
 
     // Hydrocarbon molar heating value H and composition from Hs and the
     // normal density: fixed point on the molar density at the normal state.
+    // Start from the real molar volume of a natural gas at the normal state
+    // (Z about 0.997).
     double amol = 1.0 / 22.349097;  // kmol/m3
     double H = 1000.0;
     auto gestoscZ = [&](double h, double am) {
@@ -251,14 +251,14 @@ void WlasnosciGazu::licz(double xCO2, double xH2) {
         gestoscZ(H, amol);  // composition for the final H
         hCH_ = H;
         // Zn at the normal state with this composition, and the molar density.
-        const double zn = zetSGERG(kPn, kTn);
-        amol = kPn / (zn * kRwir * kTn);
+        const double zn = zetSGERG(kCisnienieNormalne, kTemperaturaNormalna);
+        amol = kCisnienieNormalne / (zn * kRwir * kTemperaturaNormalna);
         zbiezne = std::fabs(rhoN_ - gestoscZ(H, amol)) < 1e-6;
     }
     gestoscZ(H, amol);
     hCH_ = H;
     mCH_ = kMCH0 + kMCH1 * H;
-    zn_ = zetSGERG(kPn, kTn);
+    zn_ = zetSGERG(kCisnienieNormalne, kTemperaturaNormalna);
     wspolczynnikiWirialne(T_, B_, C_);
 
     int kod2 = 0;
@@ -284,7 +284,7 @@ StanGazu WlasnosciGazu::stan(double p) const {
     // The virial coefficients at the gas temperature are fixed; solve the cubic.
     s.Z = zetWirialu(p, T_, B_, C_);
     s.Zn = zn_;
-    s.Gestosc = rhoN_ * p * kTn / (T_ * kPn * s.Z / s.Zn);
+    s.Gestosc = rhoN_ * p * kTemperaturaNormalna / (T_ * kCisnienieNormalne * s.Z / s.Zn);
     return s;
 }
 

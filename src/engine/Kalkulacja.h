@@ -89,7 +89,7 @@ class Kalkulacja {
     }
     double predkosc(double Q, double D, double rho) const {
         const double A = std::numbers::pi * D * D / 4 * 1e-6;
-        return std::fabs(Q) / A * par_.GestoscNormalna / 3600 / rho;
+        return std::fabs(Q) / A * par_.GestoscNormalna / kSekundNaGodzine / rho;
     }
 
     Obiekt& ob_;

@@ -5,7 +5,9 @@
 #include <numbers>
 
 #include "engine/Opory.h"
+#include "engine/Stale.h"
 #include "model/Liczby.h"
+#include "model/StanNormalny.h"
 #include "model/Tekst.h"
 
 namespace kelmor {
@@ -193,7 +195,8 @@ bool metodaDokladna(const Kontekst& k, double zeta) {
             Rozwiazanie st;
             // c² = p/ρ of the real gas at the part's known end (IloczynRT Z/Zn).
             const double c2 = p * 1000.0 / rho;
-            const double wf = predkoscKonca(c2, w, zeta / n, k.we.wstecz, 0.81 * k.c, st);
+            const double wf =
+                predkoscKonca(c2, w, zeta / n, k.we.wstecz, kUlamekPredkosciDlawienia * k.c, st);
             if (st == Rozwiazanie::BrakZbieznosci && !zgloszono) {
                 zgloszono = true;
                 r.linieWynikow.push_back("Za duża prędkość w odcinku " + k.we.etykieta);
@@ -229,7 +232,7 @@ bool metodaUniwersalna(const Kontekst& k, double zeta) {
     double w2;
     if (!k.we.wstecz) {
         const double m = c2 - zeta * w1 * w1;
-        w2 = m > 0 ? w1 * std::sqrt(c2 / m) : 0.81 * k.c;
+        w2 = m > 0 ? w1 * std::sqrt(c2 / m) : kUlamekPredkosciDlawienia * k.c;
     } else {
         w2 = w1 * std::sqrt(c2 / (c2 + zeta * w1 * w1));
     }
@@ -251,23 +254,27 @@ bool metodaUniwersalna(const Kontekst& k, double zeta) {
 // Q_day = 24 Q, Tb = 273.15 K, pb = 101.325 kPa, L = l/1000, kPa² = 1e4 bar².
 // The efficiency E = 0.92 is the one formula 5 (Panhandle A) carries.
 const double kPanhandleB =
-    1e-4 * 1e-3 * std::pow(24.0 / (0.92 * 1.002e-2 * std::pow(273.15 / 101.325, 1.02)), 1.96);
+    1e-4 * 1e-3 *
+    std::pow(24.0 / (0.92 * 1.002e-2 * std::pow(kTemperaturaNormalna / kCisnienieNormalne, 1.02)),
+             1.96);
 // Renouard, low pressure, with the gas viscosity: friction factor
 // λ = 0.172 Re^-0.18 in Δp = λ (l/d) ρ w² / 2, Re = w d / ν, with the velocity
 // and density of the normal state (w = 4 q / (π d²), ρn = 1.292923 Δ):
 // Δp [Pa] = 0.086 (4/π)^1.82 1.292923 Δ ν^0.18 l q^1.82 / d^4.82 with q m3/s,
 // d m, ν = μ/ρ1 m2/s; in bar with Q nm3/h and D mm.
-const double kRenouardNiskie = 0.086 * std::pow(4.0 / std::numbers::pi, 1.82) * 1.292923 * 1e-5 *
-                               std::pow(3600.0, -1.82) * std::pow(1000.0, 4.82);
+const double kRenouardNiskie = 0.086 * std::pow(4.0 / std::numbers::pi, 1.82) *
+                               kGestoscPowietrzaNormalna * 1e-5 *
+                               std::pow(kSekundNaGodzine, -1.82) * std::pow(1000.0, 4.82);
 // Walden's second formula: the quadratic flow equation of a long gas
 // pipeline, p1² - p2² = 16 λ l ρn pn T Z q² / (π² d⁵ Tn) [Pa²], with his power
 // law of the friction factor in the zone of quadratic resistance,
 // λ = A (k/D)^0.1858. A = 0.0663 makes the power law tangent to the rough-pipe
 // law λ = (2 log10(3.71 D/k))^-2 where its slope is 0.1858 (k/D = 7.8e-5).
 // In MPa² with Q nm3/h and D mm.
-const double kWalden2 = 0.0663 * 16 * 1.292923 * 101325.0 /
-                        (std::numbers::pi * std::numbers::pi * 273.15 * 3600.0 * 3600.0) * 1e15 *
-                        1e-12;
+const double kWalden2 = 0.0663 * 16 * kGestoscPowietrzaNormalna * (kCisnienieNormalne * 1000.0) /
+                        (std::numbers::pi * std::numbers::pi * kTemperaturaNormalna *
+                         kSekundNaGodzine * kSekundNaGodzine) *
+                        1e15 * 1e-12;
 
 // Simplified formulas (the entries of LBWzory).
 bool wzorUproszczony(const Kontekst& k, const StanGazu& s1) {
@@ -278,9 +285,9 @@ bool wzorUproszczony(const Kontekst& k, const StanGazu& s1) {
         if (k.kanal) k.kanal->informacja(kTekstBrakWzoruDialog);
         return blad(r, kTekstBrakWzoru);
     }
-    const double Q = we.Q, q = Q / 3600.0, D = we.D, d = D / 1000.0;
+    const double Q = we.Q, q = Q / kSekundNaGodzine, D = we.D, d = D / 1000.0;
     const double l = we.L + we.Le;
-    const double T = k.par.TcGazu + 273.15;
+    const double T = k.par.TcGazu + kZeroCelsjusza;
     const double De = k.par.dGazu;
     const double Z = s1.Z;
     const double s = we.wstecz ? -1.0 : 1.0;
@@ -394,12 +401,12 @@ WynikOdcinka obliczOdcinek(const WejscieOdcinka& we, const Parametry& par, const
 
     // 1. Flow area, mass flux and velocity at the known end.
     const double A = kPi * we.D * we.D / 4.0 * 1e-6;
-    k.G = we.Q / A * gaz.GestoscNormalna() / 3600.0;
+    k.G = we.Q / A * gaz.GestoscNormalna() / kSekundNaGodzine;
     r.w1 = k.G / s1.Gestosc;
 
     // 2. Velocity limit at the known end.
     const bool bezLimitow = we.doborSrednicy || (we.zOczkami && we.przebieg <= 6);
-    if (r.w1 > 0.6 * c && !bezLimitow) {
+    if (r.w1 > kUlamekPredkosciOstrzezenia * c && !bezLimitow) {
         blad(r, "Za duża prędkość na początku odcinka " + we.etykieta + "\n\r" +
                     "w=" + formatStaly(r.w1, 15, 0) + " m/s.");
         return r;
@@ -437,7 +444,8 @@ WynikOdcinka obliczOdcinek(const WejscieOdcinka& we, const Parametry& par, const
         r.p2 = we.p1;
         r.Gestosc2 = r.Gestosc1;
         const double zeta0 = 6.4 * (we.L + we.Le) / (we.D * 0.001) + r.SumaZ;
-        const double wNaQ = gaz.GestoscNormalna() / 3600.0 / A / r.Gestosc1;  // m/s per nm3/h
+        const double wNaQ =
+            gaz.GestoscNormalna() / kSekundNaGodzine / A / r.Gestosc1;  // m/s per nm3/h
         const double przel = par.PrzelicznikCisnienia > 0 ? par.PrzelicznikCisnienia : 1.0;
         r.R = zeta0 * r.Gestosc1 * wNaQ * wNaQ / 2.0 / 1000.0 / przel;
         return r;
@@ -472,7 +480,7 @@ WynikOdcinka obliczOdcinek(const WejscieOdcinka& we, const Parametry& par, const
     straty(r, we, par);
 
     // 10. Velocity limit at the other end.
-    if (r.w2 > 0.8 * c && !we.doborSrednicy) {
+    if (r.w2 > kUlamekPredkosciKrytycznej * c && !we.doborSrednicy) {
         if (!we.zOczkami)
             r.linieWynikow.push_back("Za duża prędkość na końcu odcinka " + we.etykieta);
         if (we.przebieg >= 11) {

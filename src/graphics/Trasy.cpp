@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/Model.h"
+#include "engine/Stale.h"
 #include "graphics/NapisyQt.h"
 #include "graphics/Schemat.h"
 #include "model/Walidacja.h"
@@ -263,7 +264,8 @@ double RzednaCisnienia(const Obiekt& ob, const ModelSieci& m, const wezel& n) {
     const double zref = k && k->WezelKonc ? k->WezelKonc->Rzedna : n.Rzedna;
     const double przel =
         ob.parametry.PrzelicznikCisnienia > 0 ? ob.parametry.PrzelicznikCisnienia : 1;
-    return n.Cisnienie - (zref - n.Rzedna) * (1.23 - n.Gestosc) * 9.81 / 1000 / przel;
+    return n.Cisnienie - (zref - n.Rzedna) * (kGestoscPowietrza - n.Gestosc) *
+                             kPrzyspieszenieZiemskie / 1000 / przel;
 }
 
 std::vector<Ttrasa> ListaTras(const Obiekt& ob, const ModelSieci& m, WykresTras& w) {

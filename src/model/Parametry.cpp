@@ -1,7 +1,5 @@
 #include "model/Parametry.h"
 
-#include <cmath>
-
 namespace kelmor {
 
 const std::array<const char*, 5> kNazwyJednostek = {"Pa", "hPa", "kPa", "BAR", "MPa"};
@@ -34,11 +32,11 @@ void Parametry::przelicz() {
     const int j = (jednostkaP >= 0 && jednostkaP <= 4) ? jednostkaP : 2;
     PrzelicznikCisnienia = kPrzelicznikiCisnienia[j];
     NazwaJednostki = kNazwyJednostek[j];
-    GestoscNormalna = dGazu * 1.292923;
-    GestoscNormalna3600 = GestoscNormalna / 3600.0;
-    IloczynRT =
-        GestoscNormalna > 0 ? (TcGazu + 273.15) * 8314.5 / (GestoscNormalna * 22.414097) : 0;
-    PredkoscDzwieku = IloczynRT > 0 ? std::sqrt(IloczynRT) : 0;
+    const StaleGazu gaz = staleGazu(dGazu, TcGazu);
+    GestoscNormalna = gaz.GestoscNormalna;
+    GestoscNormalna3600 = GestoscNormalna / kSekundNaGodzine;
+    IloczynRT = gaz.IloczynRT;
+    PredkoscDzwieku = gaz.PredkoscDzwieku;
 }
 
 }  // namespace kelmor

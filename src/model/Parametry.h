@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "model/StanNormalny.h"
+
 namespace kelmor {
 
 // Pressure-loss method: 0 exact, 1 universal, 2 simplified formula `wzor`
@@ -30,7 +32,8 @@ class Parametry {
     double mnoznik = 1.0;
     Wzory wzory;
 
-    // Derived values; recomputed by przelicz() and by the setters below.
+    // Derived values (the gas ones by staleGazu); recomputed by przelicz() and
+    // by the setters below.
     double PrzelicznikCisnienia = 1;
     std::string NazwaJednostki = "kPa";
     double GestoscNormalna = 0;

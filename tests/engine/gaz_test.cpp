@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Gaz.h"
 
@@ -131,6 +132,22 @@ TEST(Gaz, StalePochodneDlaDomyslnych) {
     // mu = 9.6e-7 T^1.5 / (T + 160) at 101.325 kPa: 1.0322e-5 Pa s at 283.15 K.
     EXPECT_NEAR(gaz.stan(101.325).Lepkosc, 1.0322e-5, 1e-9);
     EXPECT_NEAR(gaz.stan(1101.325).Lepkosc - gaz.stan(101.325).Lepkosc, 2.45e-7, 1e-15);
+}
+
+// The gas model and the object parameters derive the normal density, R T and
+// the speed of sound in one place: they agree to the last bit, also for a
+// density that leaves them undefined (0).
+TEST(Gaz, StalePochodneJakWParametrach) {
+    for (const auto& [d, t] : {std::pair{0.6, 10.0}, {0.55, -20.0}, {0.9, 60.0}, {0.0, 10.0}}) {
+        Parametry p;
+        p.dGazu = d;
+        p.TcGazu = t;
+        p.przelicz();
+        const WlasnosciGazu gaz(p);
+        EXPECT_EQ(gaz.GestoscNormalna(), p.GestoscNormalna) << d << " " << t;
+        EXPECT_EQ(gaz.IloczynRT(), p.IloczynRT) << d << " " << t;
+        EXPECT_EQ(gaz.PredkoscDzwieku(), p.PredkoscDzwieku) << d << " " << t;
+    }
 }
 
 struct PrzypadekBledu {
