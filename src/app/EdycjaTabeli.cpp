@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/AtrybutyWezlow.h"
 #include "app/EdycjaObiektu.h"
 #include "engine/Topologia.h"
 #include "model/Liczby.h"

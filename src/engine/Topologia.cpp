@@ -414,18 +414,17 @@ void zapiszAtrybuty(Tabela& g, int w, const AtrybutyWezla& a) {
     dod.dokladneY = a.dokladneY;
 }
 
-bool jestZrodlem(const Obiekt& ob, const std::string& nazwa, int* wiersz = nullptr) {
+}  // namespace
+
+// Every row of the tables counts, also rows typed since the last validation:
+// the table editor calls the reversal and the node helpers between validations.
+int wierszZrodla(const Obiekt& ob, const std::string& nazwa) {
     const int n = ob.ZrodlaGrid.liczbaWierszy() - 1;
     for (int r = 1; r <= n; ++r)
-        if (nazwaRowna(ob.ZrodlaGrid, kol::NazwaZrodla, r, nazwa)) {
-            if (wiersz) *wiersz = r;
-            return true;
-        }
-    return false;
+        if (nazwaRowna(ob.ZrodlaGrid, kol::NazwaZrodla, r, nazwa)) return r;
+    return 0;
 }
 
-// Every row of the table counts, also rows typed since the last validation:
-// the table editor calls the reversal and the node helpers between validations.
 int innyWierszKonczacySie(const Obiekt& ob, const std::string& nazwa, int pomin) {
     const int n = ob.Grid.liczbaWierszy() - 1;
     for (int r = 1; r <= n; ++r)
@@ -433,7 +432,19 @@ int innyWierszKonczacySie(const Obiekt& ob, const std::string& nazwa, int pomin)
     return 0;
 }
 
-}  // namespace
+void przepiszWezelZeZrodla(Obiekt& ob, int w, int wz) {
+    Tabela& g = ob.Grid;
+    const Tabela& zr = ob.ZrodlaGrid;
+    g.ustawTekst(kol::RzednaTe, w, zr.tekst(kol::RzednaTeZrodla, wz));
+    g.ustawTekst(kol::X, w, zr.tekst(kol::Xzrodla, wz));
+    g.ustawTekst(kol::Y, w, zr.tekst(kol::Yzrodla, wz));
+    g.ustawTekst(kol::PoborWez, w, "0");
+}
+
+void przepiszWezelZWiersza(Tabela& g, int w, int zWiersza) {
+    for (int c : {kol::RzednaTe, kol::PoborWez, kol::X, kol::Y})
+        g.ustawTekst(c, w, g.tekst(c, zWiersza));
+}
 
 WynikBudowy zbudujSiec(Obiekt& ob, ModelSieci& m, KanalKomunikatow& k) {
     Budowniczy b(ob, m, k);
@@ -562,7 +573,7 @@ void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k, IndeksKoncow* indeks) 
             if (buf.wpisy[i].nazwa == n) return static_cast<int>(i);
         return -1;
     };
-    if (wBuforze(E) < 0 && innyKonczacySie(E) == 0 && !jestZrodlem(ob, E)) {
+    if (wBuforze(E) < 0 && innyKonczacySie(E) == 0 && wierszZrodla(ob, E) == 0) {
         if (buf.indeks >= BuforWezlow::kRozmiar) {
             buf.indeks = 0;
             ob.ListBoxAnalizaDanych.push_back("Przepełnienie bufora węzłów");
@@ -613,8 +624,7 @@ void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k, IndeksKoncow* indeks) 
         if (wb < buf.indeks) --buf.indeks;
         zapiszAtrybuty(g, r, {w.pobor, w.rzedna, double(w.X), double(w.Y), w.X, w.Y});
     } else if ((inny = innyKonczacySie(S)) > 0) {
-        for (int c : {kol::RzednaTe, kol::PoborWez, kol::X, kol::Y})
-            g.ustawTekst(c, r, g.tekst(c, inny));
+        przepiszWezelZWiersza(g, r, inny);
         auto& dod = g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, r);
         if (const auto* d2 = g.rekordTypu<TdodatkoweDaneNWK>(kol::WezelKonc, inny)) {
             dod.dokladneX = d2->dokladneX;
@@ -623,12 +633,9 @@ void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k, IndeksKoncow* indeks) 
             dod.dokladneX = calkowita(k, g.tekst(kol::X, inny));
             dod.dokladneY = calkowita(k, g.tekst(kol::Y, inny));
         }
-    } else if (jestZrodlem(ob, S, &wz)) {
+    } else if ((wz = wierszZrodla(ob, S)) > 0) {
+        przepiszWezelZeZrodla(ob, r, wz);
         const Tabela& zr = ob.ZrodlaGrid;
-        g.ustawTekst(kol::RzednaTe, r, zr.tekst(kol::RzednaTeZrodla, wz));
-        g.ustawTekst(kol::X, r, zr.tekst(kol::Xzrodla, wz));
-        g.ustawTekst(kol::Y, r, zr.tekst(kol::Yzrodla, wz));
-        g.ustawTekst(kol::PoborWez, r, "0");
         auto& dod = g.zapewnijRekord<TdodatkoweDaneNWK>(kol::WezelKonc, r);
         dod.dokladneX = calkowita(k, zr.tekst(kol::Xzrodla, wz));
         dod.dokladneY = calkowita(k, zr.tekst(kol::Yzrodla, wz));
@@ -646,54 +653,6 @@ void odwrocWiersz(Obiekt& ob, int r, KanalKomunikatow& k, IndeksKoncow* indeks) 
         if (!ob.opcje.CheckBoxrrw || !ob.opcje.CheckBoxTeren || !ob.opcje.CheckBoxXY)
             k.informacja("dla węzła " + S + " trzeba podać komplet danych");
     }
-}
-
-bool uzupelnijAtrybutyWezlaKoncowego(Obiekt& ob, int w) {
-    Tabela& g = ob.Grid;
-    const std::string E = nazwaZ(g, kol::WezelKonc, w);
-    if (E.empty()) return false;
-    bool znaleziono = false;
-    int wz = 0;
-    if (jestZrodlem(ob, E, &wz)) {
-        g.ustawTekst(kol::RzednaTe, w, ob.ZrodlaGrid.tekst(kol::RzednaTeZrodla, wz));
-        g.ustawTekst(kol::X, w, ob.ZrodlaGrid.tekst(kol::Xzrodla, wz));
-        g.ustawTekst(kol::Y, w, ob.ZrodlaGrid.tekst(kol::Yzrodla, wz));
-        g.ustawTekst(kol::PoborWez, w, "0");
-        znaleziono = true;
-    }
-    if (int inny = innyWierszKonczacySie(ob, E, w)) {
-        for (int c : {kol::RzednaTe, kol::PoborWez, kol::X, kol::Y})
-            g.ustawTekst(c, w, g.tekst(c, inny));
-        znaleziono = true;
-    }
-    return znaleziono;
-}
-
-void rozpowszechnijAtrybutWezla(Obiekt& ob, int w, int kolumna) {
-    if (kolumna < kol::PoborWez || kolumna > kol::RzednaTe) return;
-    Tabela& g = ob.Grid;
-    const std::string E = nazwaZ(g, kol::WezelKonc, w);
-    if (E.empty()) return;
-    const std::string wartosc = g.tekst(kolumna, w);
-    const int n = g.liczbaWierszy() - 1;
-    for (int r = 1; r <= n; ++r)
-        if (r != w && nazwaRowna(g, kol::WezelKonc, r, E)) g.ustawTekst(kolumna, r, wartosc);
-    if (kolumna == kol::PoborWez) return;
-    const int kz = kolumna == kol::X   ? kol::Xzrodla
-                   : kolumna == kol::Y ? kol::Yzrodla
-                                       : kol::RzednaTeZrodla;
-    for (int r = 1; r < ob.ZrodlaGrid.liczbaWierszy(); ++r)
-        if (nazwaRowna(ob.ZrodlaGrid, kol::NazwaZrodla, r, E))
-            ob.ZrodlaGrid.ustawTekst(kz, r, wartosc);
-}
-
-int innyWierszZNumerem(const Obiekt& ob, int w) {
-    const std::string nr = przytnij(ob.Grid.tekst(kol::NumerOdcinka, w));
-    if (nr.empty()) return 0;
-    const int n = ob.Grid.liczbaWierszy() - 1;
-    for (int r = 1; r <= n; ++r)
-        if (r != w && przytnij(ob.Grid.tekst(kol::NumerOdcinka, r)) == nr) return r;
-    return 0;
 }
 
 }  // namespace kelmor

@@ -1,6 +1,6 @@
 #pragma once
 // Building the calculation model from the tables, the row reversal with its
-// node buffer, loop paths, and the node attribute helpers of the table editor.
+// node buffer, and loop paths.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,18 +43,18 @@ void odwrocWiersz(Obiekt& ob, int wiersz, KanalKomunikatow& k, IndeksKoncow* ind
 // Empties the node buffer of the row reversal (entering the tab "Obiekt").
 void oproznijBuforWezlow(Obiekt& ob);
 
-// Node attribute helpers of the table editor. Rows are searched among
-// 1..ob.liczbaOdcinkow (all data rows when that count is 0).
+// Node lookups and copies of the row reversal, shared with the node attribute
+// helpers of the table editor (app/AtrybutyWezlow.h). Every row of the tables
+// counts, also rows typed since the last validation.
 //
-// Fills the end-node attributes of a row: from the source of that name
-// (columns 3, 4, 5 -> 17, 15, 16 and "0" -> 14), then from the first other
-// row with the same end node (columns 17, 14, 15, 16). True when one was found.
-bool uzupelnijAtrybutyWezlaKoncowego(Obiekt& ob, int wiersz);
-// Spreads the value of column 14, 15, 16 or 17 of a row to every other row
-// with the same end node, and columns 15, 16, 17 to columns 4, 5, 3 of every
-// source of that name.
-void rozpowszechnijAtrybutWezla(Obiekt& ob, int wiersz, int kolumna);
-// Another row with the same segment number (column 1), or 0.
-int innyWierszZNumerem(const Obiekt& ob, int wiersz);
+// Row of ZrodlaGrid holding the source `nazwa` (a node name), 0 when none.
+int wierszZrodla(const Obiekt& ob, const std::string& nazwa);
+// First row of Grid other than `pomin` that ends at node `nazwa`, 0 when none.
+int innyWierszKonczacySie(const Obiekt& ob, const std::string& nazwa, int pomin);
+// The end-node columns of Grid row `wiersz` from row `zrodlo` of ZrodlaGrid:
+// its elevation, X and Y (columns 3, 4, 5 -> 17, 15, 16) and demand "0" (14).
+void przepiszWezelZeZrodla(Obiekt& ob, int wiersz, int zrodlo);
+// Columns 14..17 of row `wiersz` from row `zWiersza` of the same table.
+void przepiszWezelZWiersza(Tabela& g, int wiersz, int zWiersza);
 
 }  // namespace kelmor

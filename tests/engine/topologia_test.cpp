@@ -254,34 +254,5 @@ TEST(Odwracanie, BrakDanychNowegoKoncaPusteKolumnyWidoczne) {
     }
 }
 
-TEST(AtrybutyWezla, UzupelnianieIRozpowszechnianie) {
-    Obiekt ob;
-    RejestratorKomunikatow k;
-    test::ustawSiec(ob,
-                    {{.nr = 1, .S = "Z", .E = "A", .qWez = 2, .rzedna = 5, .X = 1, .Y = 2},
-                     {.nr = 2, .S = "Y", .E = "A"},
-                     {.nr = 3, .S = "A", .E = "Y"},
-                     {.nr = 1, .S = "A", .E = "B"}},
-                    {{.nazwa = "Z", .p = 3}, {.nazwa = "Y", .p = 3, .rzedna = 8, .X = 4, .Y = 6}});
-    walidujTabele(ob, k);
-    EXPECT_TRUE(uzupelnijAtrybutyWezlaKoncowego(ob, 2));
-    EXPECT_EQ(ob.Grid.tekst(kol::PoborWez, 2), "2");
-    EXPECT_EQ(ob.Grid.tekst(kol::RzednaTe, 2), "5");
-    EXPECT_TRUE(uzupelnijAtrybutyWezlaKoncowego(ob, 3));
-    EXPECT_EQ(ob.Grid.tekst(kol::RzednaTe, 3), "8");
-    EXPECT_EQ(ob.Grid.tekst(kol::PoborWez, 3), "0");
-    EXPECT_FALSE(uzupelnijAtrybutyWezlaKoncowego(ob, 4));
-
-    ob.Grid.ustawTekst(kol::X, 3, "77");
-    rozpowszechnijAtrybutWezla(ob, 3, kol::X);
-    EXPECT_EQ(ob.ZrodlaGrid.tekst(kol::Xzrodla, 2), "77");
-    ob.Grid.ustawTekst(kol::PoborWez, 1, "9");
-    rozpowszechnijAtrybutWezla(ob, 1, kol::PoborWez);
-    EXPECT_EQ(ob.Grid.tekst(kol::PoborWez, 2), "9");
-
-    EXPECT_EQ(innyWierszZNumerem(ob, 1), 4);
-    EXPECT_EQ(innyWierszZNumerem(ob, 2), 0);
-}
-
 }  // namespace
 }  // namespace kelmor
