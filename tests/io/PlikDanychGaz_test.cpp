@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -8,6 +7,7 @@
 #include "model/Liczby.h"
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "wspolne/Folder.h"
 #include "wspolne/RejestratorKomunikatow.h"
 
 namespace fs = std::filesystem;
@@ -38,18 +38,7 @@ std::string plik(std::initializer_list<std::string> linie) {
     return cp(s);
 }
 
-struct Folder {
-    fs::path p;
-    Folder() {
-        p = fs::temp_directory_path() /
-            ("kelmor_gaz_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(p);
-        fs::create_directories(p);
-    }
-    ~Folder() { fs::remove_all(p); }
-    std::string operator/(const char* n) const { return (p / n).string(); }
-};
+using test::Folder;
 
 // A small network with every kind of content, built through the tables.
 void malaSiec(Obiekt& ob) {
@@ -650,7 +639,7 @@ TEST(PlikDanychZapis, LongPreciseCoordinatesStillFitTheirField) {
 
 TEST(PlikDanychZapis, BadCellFailsAndLeavesTheOldFile) {
     Folder f;
-    const std::string p = f / "siec.gaz";
+    const std::string p = f.plik("siec.gaz");
     ASSERT_TRUE(zapiszAtomowo(p, "stare"));
     Obiekt ob;
     malaSiec(ob);
@@ -663,7 +652,7 @@ TEST(PlikDanychZapis, BadCellFailsAndLeavesTheOldFile) {
 
 TEST(PlikDanychZapis, BadSourceFailsAndLeavesTheOldFile) {
     Folder f;
-    const std::string p = f / "siec.gaz";
+    const std::string p = f.plik("siec.gaz");
     ASSERT_TRUE(zapiszAtomowo(p, "stare"));
     Obiekt ob;
     malaSiec(ob);
@@ -676,7 +665,7 @@ TEST(PlikDanychZapis, BadSourceFailsAndLeavesTheOldFile) {
 
 TEST(PlikDanychZapis, CharacterWithoutWindows1250CodeIsRefused) {
     Folder f;
-    const std::string p = f / "siec.gaz";
+    const std::string p = f.plik("siec.gaz");
     ASSERT_TRUE(zapiszAtomowo(p, "stare"));
     Obiekt ob;
     malaSiec(ob);
