@@ -18,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     KanalCichy k;
     CzytajPROFILZBajtow(ob, wejscie, true, k);
     CzytajPROFILZBajtow(ob, wejscie, false, k);
-    double pmin = 0, pmax = 0;
-    zakresCisnien(ob, pmin, pmax);
-    (void)liniePROFIL(ob, pmin, pmax, k);
+    (void)liniePROFIL(ob, k);
     std::vector<std::string> linie;
     (void)linieGDO(ob, k, linie);
     return 0;

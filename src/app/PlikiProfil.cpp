@@ -2,29 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/Model.h"
 #include "io/Gdo.h"
 #include "io/Profil.h"
 
 namespace kelmor {
-
-namespace {
-
-// Start and end pressure of every calculated row, corrected for the terrain
-// as the result columns show them: P = Cisnienie - (z0 - z) (1.23 - rho) 9.81
-// / 1000 / PrzelicznikCisnienia, z0 the elevation of the first source.
-// The corrected pressures (columns 23, 24) of every calculated row, from the
-// calculation's numbers.
-CisnieniaOdcinkow cisnieniaOdcinkow(const Obiekt& ob, const Wyniki& w) {
-    CisnieniaOdcinkow wynik(static_cast<std::size_t>(ob.Grid.liczbaWierszy()));
-    for (const WynikiOdcinka& s : w.odcinki) {
-        if (s.wiersz < 1 || s.wiersz >= static_cast<int>(wynik.size())) continue;
-        wynik[s.wiersz] = CisnieniaOdcinka{s.PPocz, s.PKonc};
-    }
-    return wynik;
-}
-
-}  // namespace
 
 DialogPliku przygotujImportPROFIL(const Edytor& ed, bool noweDane) {
     return dialogPliku(ed, false,
@@ -70,18 +51,7 @@ DialogPliku przygotujEksportPROFIL(const Edytor& ed) {
 
 bool eksportujPROFIL(Edytor& ed, const std::string& sciezka) {
     ed.SciezkaEksportuPROFIL = sciezka;
-    double pmin = 0, pmax = 0;
-    CisnieniaOdcinkow obliczone;
-    if (const Wyniki* w = ed.ob.wyniki()) {
-        // The calculation's own numbers: the cells hold two decimals only,
-        // too few for MPa or BAR.
-        pmin = w->progi.CisnienieMinimalne;
-        pmax = w->progi.CisnienieMaksymalne;
-        obliczone = cisnieniaOdcinkow(ed.ob, *w);
-    } else {
-        zakresCisnien(ed.ob, pmin, pmax);
-    }
-    if (!ZapiszWynikiPROFIL(ed.ob, sciezka, pmin, pmax, ed.kanal, obliczone)) return false;
+    if (!ZapiszWynikiPROFIL(ed.ob, sciezka, ed.kanal)) return false;
     ed.kanal.informacja("Wyniki zostały zapisane w pliku " + sciezka);
     return true;
 }

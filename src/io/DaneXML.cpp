@@ -261,7 +261,8 @@ class PisarzXML {
                     s_ += "\r\n";
                     break;
                 default:
-                    s_ += "&#" + std::to_string(static_cast<int>(c)) + ";";
+                    // Any other control character: XML 1.0 has no place for it.
+                    pominieto_ = true;
             }
         }
         s_ += "</";
@@ -293,15 +294,18 @@ class PisarzXML {
         return w;
     }
 
+    // A control character was left out of some text.
+    bool pominieto() const { return pominieto_; }
+
   private:
     void wciecie() { s_.append(2 * static_cast<std::size_t>(glebokosc_), ' '); }
     std::string s_;
     int glebokosc_ = 0;
+    bool pominieto_ = false;
 };
 
-}  // namespace
-
-WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob) {
+// The results file; `pominieto` tells whether a control character was left out.
+WynikKonwersji wynikiXML(const Obiekt& ob, bool& pominieto) {
     const Tabela& g = ob.Grid;
     const Tabela& t = ob.ZrodlaGrid;
     PisarzXML x(static_cast<std::size_t>(g.liczbaWierszy()) * 1200 + 4096);
@@ -369,10 +373,23 @@ WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob) {
     else
         x.pusty("Odcinki");
     x.zamknij("DaneDlaKELMOR");
+    pominieto = x.pominieto();
     return x.bajty();
 }
 
+}  // namespace
+
+WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob) {
+    bool pominieto = false;
+    return wynikiXML(ob, pominieto);
+}
+
 namespace {
+
+void zglosPominieteZnaki(KanalKomunikatow& k) {
+    k.informacja(
+        "Znaki sterujące w tytule lub w tabelach zostały pominięte w zapisanym pliku XML.");
+}
 
 bool zapisz(const WynikKonwersji& w, const std::string& sciezka, KanalKomunikatow& k) {
     if (!w.blad.empty()) {
@@ -386,14 +403,15 @@ bool zapisz(const WynikKonwersji& w, const std::string& sciezka, KanalKomunikato
 
 bool ZapiszDaneXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k) {
     if (!zapisz(daneXMLNaBajty(ob), sciezka, k)) return false;
-    if (daneZeZnakamiSterujacymi(ob))
-        k.informacja(
-            "Znaki sterujące w tytule lub w tabelach zostały pominięte w zapisanym pliku XML.");
+    if (daneZeZnakamiSterujacymi(ob)) zglosPominieteZnaki(k);
     return true;
 }
 
 bool ZapiszWynikiXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k) {
-    return zapisz(wynikiXMLNaBajty(ob), sciezka, k);
+    bool pominieto = false;
+    if (!zapisz(wynikiXML(ob, pominieto), sciezka, k)) return false;
+    if (pominieto) zglosPominieteZnaki(k);
+    return true;
 }
 
 // ---------------------------------------------------------------- reading

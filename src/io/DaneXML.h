@@ -20,8 +20,8 @@ WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob);
 
 // Write the files atomically; a failure goes to k.bladWeWy and leaves an
 // existing file untouched. Control characters other than the tab and the
-// line ends have no place in XML 1.0: they are left out, and the data file
-// says so with a message.
+// line ends have no place in XML 1.0: they are left out, and a save that
+// left any out says so with one message.
 bool ZapiszDaneXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k);
 bool ZapiszWynikiXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k);
 

@@ -1,12 +1,11 @@
 #include "io/Gdo.h"
 
-#include <optional>
-
 #include "io/PlikiTekstowe.h"
 #include "model/Kolumny.h"
 #include "model/Liczby.h"
 #include "model/Rekordy.h"
 #include "model/Tekst.h"
+#include "model/Wyniki.h"
 
 namespace kelmor {
 
@@ -47,17 +46,11 @@ std::string polacz(const std::vector<std::string>& pola) {
     return r;
 }
 
-// The value of a flow or pressure-loss cell; an empty cell (a row without
-// results) has none and stays empty.
-bool liczbaKomorki(const std::string& tekst, std::optional<double>& v) {
-    v.reset();
-    if (przytnij(tekst).empty()) return true;
-    v = naLiczbe(tekst);
-    return v.has_value();
-}
-
-std::string zeZnakiem(const std::optional<double>& v, int znak) {
-    return v ? formatOgolny(*v * znak, 8) : std::string();
+// Flow or pressure loss of a reversed row for GDO: the value its column
+// shows (two decimals, so that both orientations carry the same figure),
+// times the direction sign, general 8.
+std::string zeZnakiem(const WynikiOdcinka& o, int kolumna, int znak) {
+    return formatOgolny(naLiczbe(tekstKolumnyWynikow(o, kolumna)).value_or(0) * znak, 8);
 }
 
 bool jestZrodlem(const Obiekt& ob, const std::string& wezel) {
@@ -78,16 +71,16 @@ bool linieGDO(const Obiekt& ob, KanalKomunikatow& k, std::vector<std::string>& l
     const Tabela& g = ob.Grid;
     linie.clear();
     linie.push_back(polacz({std::begin(kNaglowkiGDO), std::end(kNaglowkiGDO)}));
+    const Wyniki* wyniki = ob.wyniki();
     for (int w = 1; w < g.liczbaWierszy(); ++w) {
         auto t = [&](int c) { return g.tekst(c, w); };
-        std::optional<double> q, dp;
-        for (int c : {kol::Qoblicz, kol::DeltaP}) {
-            std::optional<double>& v = c == kol::Qoblicz ? q : dp;
-            if (!liczbaKomorki(t(c), v)) {
-                k.bladWeWy("Błąd w zapisie liczby: " + t(c) + " (wiersz " + std::to_string(w) +
-                           "). Eksport do GDO nie został wykonany.");
-                return false;
-            }
+        // A row without results (withdrawn) has empty result cells.
+        const WynikiOdcinka* o = wyniki ? wyniki->odcinekWiersza(w) : nullptr;
+        if (o && o->niepewne()) {
+            // No pressure loss could be computed ("????"): not a number for GDO.
+            k.bladWeWy("Błąd w zapisie liczby: " + tekstKolumnyWynikow(*o, kol::DeltaP) +
+                       " (wiersz " + std::to_string(w) + "). Eksport do GDO nie został wykonany.");
+            return false;
         }
         const auto* kier = g.rekordTypu<TkierunekOdcinka>(kol::NazwaOdcinka, w);
         const int znak = kier ? kier->znak : 1;
@@ -125,12 +118,12 @@ bool linieGDO(const Obiekt& ob, KanalKomunikatow& k, std::vector<std::string>& l
         p.push_back(prosto ? poborP : t(kol::PoborWez));
         p.push_back(prosto ? t(kol::PoborWez) : poborP);
         p.push_back(t(kol::Chropo));
-        p.push_back(prosto ? t(kol::Qoblicz) : zeZnakiem(q, znak));
+        p.push_back(prosto ? t(kol::Qoblicz) : o ? zeZnakiem(*o, kol::Qoblicz, znak) : "");
         p.push_back(prosto ? t(kol::PredkoPocz) : t(kol::PredkoKonc));
         p.push_back(prosto ? t(kol::PredkoKonc) : t(kol::PredkoPocz));
         p.push_back(prosto ? t(kol::Ppocz) : t(kol::Pkonc));
         p.push_back(prosto ? t(kol::Pkonc) : t(kol::Ppocz));
-        p.push_back(prosto ? t(kol::DeltaP) : zeZnakiem(dp, znak));
+        p.push_back(prosto ? t(kol::DeltaP) : o ? zeZnakiem(*o, kol::DeltaP, znak) : "");
         p.push_back(t(kol::Re));
         p.push_back(t(kol::lambda));
         linie.push_back(polacz(p));

@@ -15,8 +15,10 @@ namespace kelmor {
 // condition for the export.
 bool daneDlaGDO(const Obiekt& ob);
 
-// The lines of the file (UTF-8, without line ends). False when the flow or the
-// pressure loss of a row is not a number (reported through k.bladWeWy).
+// The lines of the file (UTF-8, without line ends). A row in GDO's direction
+// carries its cells; a reversed one the calculation's flow and pressure loss
+// (as their columns round them) negated. False when the pressure loss of a
+// row is not a number ("????", critical velocity; reported through k.bladWeWy).
 bool linieGDO(const Obiekt& ob, KanalKomunikatow& k, std::vector<std::string>& linie);
 
 // Writes the file atomically; on a failure nothing is replaced.

@@ -823,27 +823,8 @@ std::string poleDokladne(double v) {
     return doPrawej(s, 16);
 }
 
-// Cell text to a number: an empty text or "-" is 0.
-bool rzecz(const std::string& tekst, double& v) {
-    const std::string t = przytnij(tekst);
-    v = 0;
-    if (t.empty() || t == "-") return true;
-    if (auto w = naLiczbe(t)) {
-        v = *w;
-        return true;
-    }
-    return false;
-}
-bool calk(const std::string& tekst, long long& v) {
-    const std::string t = przytnij(tekst);
-    v = 0;
-    if (t.empty() || t == "-") return true;
-    if (auto w = naCalkowita(t)) {
-        v = *w;
-        return true;
-    }
-    return false;
-}
+// A cell as a number: an empty text or "-" is 0.
+constexpr OpcjePustejLiczby kKomorka{.kreskaToZero = true};
 
 void zapiszPoziom(std::string& o, const std::vector<TPrzylacze>& lista, int poziom) {
     for (std::size_t i = 0; i < lista.size(); ++i) {
@@ -914,15 +895,16 @@ bool tekstPlikuDanych(const Obiekt& ob, KanalKomunikatow& k, std::string& bajty)
     const int zrodel = std::clamp(ob.liczbaZrodel, 0, z.liczbaWierszy() - 1);
     linia(std::to_string(zrodel));
     for (int w = 1; w <= zrodel; ++w) {
-        double p, rz;
-        long long x, y;
-        if (!rzecz(z.tekst(kol::Pzrodla, w), p) || !rzecz(z.tekst(kol::RzednaTeZrodla, w), rz) ||
-            !calk(z.tekst(kol::Xzrodla, w), x) || !calk(z.tekst(kol::Yzrodla, w), y)) {
+        const auto p = naLiczbeLubZero(z.tekst(kol::Pzrodla, w), kKomorka);
+        const auto rz = naLiczbeLubZero(z.tekst(kol::RzednaTeZrodla, w), kKomorka);
+        const auto x = naCalkowitaLubZero(z.tekst(kol::Xzrodla, w), kKomorka);
+        const auto y = naCalkowitaLubZero(z.tekst(kol::Yzrodla, w), kKomorka);
+        if (!p || !rz || !x || !y) {
             k.informacja("Były błędy w tabeli źródeł");
             return false;
         }
-        linia(" " + poleNazwy(z.tekst(kol::NazwaZrodla, w)) + " " + poleF(p, 10, 5) + " " +
-              poleF(rz, 8, 2) + " " + poleI(x) + " " + poleI(y));
+        linia(" " + poleNazwy(z.tekst(kol::NazwaZrodla, w)) + " " + poleF(*p, 10, 5) + " " +
+              poleF(*rz, 8, 2) + " " + poleI(*x) + " " + poleI(*y));
     }
 
     bool sukces = true;
@@ -933,14 +915,14 @@ bool tekstPlikuDanych(const Obiekt& ob, KanalKomunikatow& k, std::string& bajty)
     for (int w = 1; w <= odcinkow; ++w) {
         bool ok = true;
         auto R = [&](int kk) {
-            double v;
-            ok = rzecz(g.tekst(kk, w), v) && ok;
-            return v;
+            const auto v = naLiczbeLubZero(g.tekst(kk, w), kKomorka);
+            ok = ok && v;
+            return v.value_or(0.0);
         };
-        auto I = [&](int kk) {
-            long long v;
-            ok = calk(g.tekst(kk, w), v) && ok;
-            return v;
+        auto I = [&](int kk) -> long long {
+            const auto v = naCalkowitaLubZero(g.tekst(kk, w), kKomorka);
+            ok = ok && v;
+            return v.value_or(0);
         };
         const long long numer = I(kol::NumerOdcinka);
         const double dl = R(kol::DlugoscMetry), proc = R(kol::ProcentDluNaOpory),

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "io/PlikiTekstowe.h"
 #include "model/Kolumny.h"
@@ -11,6 +10,7 @@
 #include "model/Rekordy.h"
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "model/Wyniki.h"
 
 namespace kelmor {
 
@@ -445,22 +445,6 @@ bool CzytajPlikPROFIL(Obiekt& ob, const std::string& sciezka, bool noweDane, Kan
 
 // ---------------------------------------------------------------- export
 
-void zakresCisnien(const Obiekt& ob, double& minimalne, double& maksymalne) {
-    const Tabela& g = ob.Grid;
-    bool jest = false;
-    minimalne = maksymalne = 0;
-    for (int w = 1; w < g.liczbaWierszy(); ++w) {
-        if (wierszWycofany(g, w)) continue;
-        for (int c : {kol::Ppocz, kol::Pkonc}) {
-            auto v = naLiczbe(g.tekst(c, w));
-            if (!v) continue;
-            if (!jest || *v < minimalne) minimalne = *v;
-            if (!jest || *v > maksymalne) maksymalne = *v;
-            jest = true;
-        }
-    }
-}
-
 namespace {
 
 std::string wPolu(const std::string& t, std::size_t szerokosc) {
@@ -475,43 +459,41 @@ std::string staly(double v, int w, int d) {
 
 }  // namespace
 
-std::vector<std::string> liniePROFIL(const Obiekt& ob, double cisnienieMinimalne,
-                                     double cisnienieMaksymalne, KanalKomunikatow& k,
-                                     const CisnieniaOdcinkow& obliczone) {
+std::vector<std::string> liniePROFIL(const Obiekt& ob, KanalKomunikatow& k) {
     const Parametry& p = ob.parametry;
     const Tabela& g = ob.Grid;
+    const Wyniki* wyniki = ob.wyniki();
+    const double pmin = wyniki ? wyniki->progi.CisnienieMinimalne : 0;
+    const double pmax = wyniki ? wyniki->progi.CisnienieMaksymalne : 0;
     std::vector<std::string> linie;
-    linie.push_back(staly(std::min(cisnienieMinimalne, p.PminDop), 10, 4) + " " +
-                    staly(cisnienieMaksymalne, 10, 4) + " " + staly(p.PminDop, 10, 4) + " " +
-                    p.NazwaJednostki);
+    linie.push_back(staly(std::min(pmin, p.PminDop), 10, 4) + " " + staly(pmax, 10, 4) + " " +
+                    staly(p.PminDop, 10, 4) + " " + p.NazwaJednostki);
     for (int w = 1; w < g.liczbaWierszy(); ++w) {
         int numer = 0;
         parsujCalkowita(k, g.tekst(kol::NumerOdcinka, w), numer);
         std::string l = std::to_string(numer) + " " + wPolu(g.tekst(kol::NazwaOdcinka, w), 20) +
                         " " + wPolu(g.tekst(kol::WezelPocz, w), 10) + " " +
                         wPolu(g.tekst(kol::WezelKonc, w), 10);
-        const CisnieniaOdcinka* obl =
-            w < static_cast<int>(obliczone.size()) && obliczone[w] ? &*obliczone[w] : nullptr;
-        for (int c : {kol::Ppocz, kol::Pkonc}) {
-            double v = 0;
-            // A pressure that is not a number ("????") stays as it is.
-            if (!parsujRzeczywista(k, g.tekst(c, w), v)) {
-                l += " " + wPolu(g.tekst(c, w), 10);
+        // A row without results (withdrawn) has empty cells, read as 0.
+        const WynikiOdcinka* o = wyniki ? wyniki->odcinekWiersza(w) : nullptr;
+        for (const bool pocz : {true, false}) {
+            if (o && (pocz ? o->krytycznaPocz : o->krytycznaKonc)) {
+                // No pressure at a critical velocity: its text ("????") is
+                // reported as not a number and written as it stands.
+                const std::string t = tekstKolumnyWynikow(*o, pocz ? kol::Ppocz : kol::Pkonc);
+                k.informacja("Błąd w zapisie liczby: " + t);
+                l += " " + wPolu(t, 10);
                 continue;
             }
-            if (obl) v = c == kol::Ppocz ? obl->Ppocz : obl->Pkonc;
-            l += " " + staly(v, 10, 4);
+            l += " " + staly(o ? (pocz ? o->PPocz : o->PKonc) : 0.0, 10, 4);
         }
         linie.push_back(std::move(l));
     }
     return linie;
 }
 
-bool ZapiszWynikiPROFIL(const Obiekt& ob, const std::string& sciezka, double cisnienieMinimalne,
-                        double cisnienieMaksymalne, KanalKomunikatow& k,
-                        const CisnieniaOdcinkow& obliczone) {
-    return zapiszLinieWymiany(
-        k, sciezka, liniePROFIL(ob, cisnienieMinimalne, cisnienieMaksymalne, k, obliczone));
+bool ZapiszWynikiPROFIL(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k) {
+    return zapiszLinieWymiany(k, sciezka, liniePROFIL(ob, k));
 }
 
 }  // namespace kelmor

@@ -2,7 +2,6 @@
 // Exchange with PROFIL: import of a ".pro" file (network geometry and an
 // optional pipe catalogue) as new data or as changes, and the results file
 // written for PROFIL (pressure range and the pressures of every segment).
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,29 +27,15 @@ bool CzytajPlikPROFIL(Obiekt& ob, const std::string& sciezka, bool noweDane, Kan
 // The same from the file's bytes (Windows-1250).
 bool CzytajPROFILZBajtow(Obiekt& ob, std::string_view bajty, bool noweDane, KanalKomunikatow& k);
 
-// Lowest and highest gauge pressure shown in the start and end pressure cells
-// of the rows not withdrawn, in the chosen unit (0 and 0 when there is none).
-// Only two decimals: the calculation's own values are better where at hand.
-void zakresCisnien(const Obiekt& ob, double& minimalne, double& maksymalne);
-
-// Start and end gauge pressure of one row as calculated, in the chosen unit.
-struct CisnieniaOdcinka {
-    double Ppocz = 0;
-    double Pkonc = 0;
-};
-// Indexed by the row of Grid; a row without a value is written from its cells.
-using CisnieniaOdcinkow = std::vector<std::optional<CisnieniaOdcinka>>;
-
-// The lines of the results file for PROFIL (UTF-8). The pressures of a row
-// are the calculated ones when `obliczone` has them (the cells show only two
-// decimals), else its cells read as numbers. A pressure cell that is not a
-// number ("????": critical velocity) is reported ("Błąd w zapisie liczby: ")
-// and written as it stands instead of a number.
-std::vector<std::string> liniePROFIL(const Obiekt& ob, double cisnienieMinimalne,
-                                     double cisnienieMaksymalne, KanalKomunikatow& k,
-                                     const CisnieniaOdcinkow& obliczone = {});
-bool ZapiszWynikiPROFIL(const Obiekt& ob, const std::string& sciezka, double cisnienieMinimalne,
-                        double cisnienieMaksymalne, KanalKomunikatow& k,
-                        const CisnieniaOdcinkow& obliczone = {});
+// The lines of the results file for PROFIL (UTF-8), from the numbers of the
+// last calculation (`Obiekt::wyniki()`; the cells show only two decimals,
+// too few for MPa or BAR). Header: the smaller of the lowest node pressure
+// and PminDop, the highest node pressure, PminDop, the unit (0 for the
+// pressures without results). Rows: the corrected start and end pressure
+// (columns 23, 24), 0 for a row without results; a pressure at a critical
+// velocity ("????") is reported ("Błąd w zapisie liczby: ") and written as
+// that text.
+std::vector<std::string> liniePROFIL(const Obiekt& ob, KanalKomunikatow& k);
+bool ZapiszWynikiPROFIL(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k);
 
 }  // namespace kelmor

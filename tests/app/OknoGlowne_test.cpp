@@ -9,6 +9,7 @@
 #include "app/EdycjaObiektu.h"
 #include "app/EdycjaTabeli.h"
 #include "app/PomocEdytora.h"
+#include "wspolne/Folder.h"
 
 using namespace kelmor;
 using namespace kelmor::test;
@@ -23,16 +24,16 @@ const Zakladka kWszystkie[] = {Zakladka::Ogolne, Zakladka::KatRur, Zakladka::Cis
 
 TEST(Start, MissingHelpFileEndsTheProgram) {
     Srodowisko s;
-    s.e.katalogProgramu =
-        (std::filesystem::temp_directory_path() / "kelmor_brak_katalogu").string();
+    const test::Folder folder;
+    s.e.katalogProgramu = folder.plik("brak");
     EXPECT_FALSE(ustawieniaStartowe(s.e));
     EXPECT_THAT(s.kanal.teksty(), ElementsAre("Brak pliku KELMOR5help.chm"));
 }
 
 TEST(Start, DefaultsOfTheWindow) {
     Srodowisko s;
-    const auto katalog = std::filesystem::temp_directory_path() / "kelmor_start_test";
-    std::filesystem::create_directories(katalog);
+    const test::Folder folder;
+    const auto& katalog = folder.sciezka;
     std::ofstream(katalog / "KELMOR5help.chm") << "x";
     s.e.katalogProgramu = katalog.string();
     s.e.ob.parametry.HsGazu = 12;

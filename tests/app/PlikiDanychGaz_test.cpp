@@ -1,13 +1,13 @@
 #include "app/PlikiDanych.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "app/DialogTestowy.h"
 #include "app/PlikiBezOkna.h"
 #include "io/ZapisAtomowy.h"
+#include "wspolne/Folder.h"
 #include "wspolne/RejestratorKomunikatow.h"
 
 namespace fs = std::filesystem;
@@ -20,20 +20,8 @@ std::string przyklad(const char* n) {
     return std::string(KELMOR_EXAMPLES_DIR) + "/" + n;
 }
 
-struct Folder {
-    fs::path p;
-    Folder() {
-        p = fs::temp_directory_path() /
-            ("kelmor_app_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(p);
-        fs::create_directories(p);
-    }
-    ~Folder() { fs::remove_all(p); }
-    std::string operator/(const char* n) const { return (p / n).string(); }
-};
-
 using test::Dialog;
+using test::Folder;
 
 }  // namespace
 
@@ -123,7 +111,7 @@ TEST(PolecenieOdczytDanych, DamagedFileChangesNothing) {
     Folder f;
     std::string bajty;
     ASSERT_TRUE(wczytajPlik(przyklad("taryfy.gaz"), bajty));
-    const std::string p = f / "uszkodzony.gaz";
+    const std::string p = f.plik("uszkodzony.gaz");
     ASSERT_TRUE(zapiszAtomowo(p, bajty.substr(0, bajty.size() / 2) + "\r\nzle\r\n"));
     RejestratorKomunikatow k;
     Edytor ed(k);
@@ -194,7 +182,7 @@ TEST(PolecenieZapisDanych, SuccessAndFailure) {
     Edytor ed(k);
     ASSERT_TRUE(odczytajDane(ed, przyklad("osiedle.gaz")));
     ed.ob.oznaczZmianeDanych();
-    const std::string p = f / "kopia.gaz";
+    const std::string p = f.plik("kopia.gaz");
     Dialog d{p};
     ASSERT_TRUE(polecenieZapisDanych(ed, d.wybor()));
     ASSERT_EQ(d.pokazane.size(), 1u);
@@ -212,7 +200,7 @@ TEST(PolecenieZapisDanych, SuccessAndFailure) {
 
     ed.ob.oznaczZmianeDanych();
     k.wyczysc();
-    EXPECT_FALSE(zapiszDane(ed, f / "brak/x.gaz"));
+    EXPECT_FALSE(zapiszDane(ed, f.plik("brak/x.gaz")));
     ASSERT_EQ(k.wpisy.size(), 2u);
     EXPECT_EQ(k.wpisy[1].rodzaj, Rodzaj::BladWeWy);
     EXPECT_EQ(k.wpisy[1].tekst, "Błąd zapisu. Zmiana dokonana w danych nie została zapisana.");
@@ -257,11 +245,11 @@ TEST(PolecenieZapisKatalogu, EmptyErrorsSuccessFailure) {
     Folder f;
     RejestratorKomunikatow k;
     Edytor ed(k);
-    Dialog d{f / "rury.rur"};
+    Dialog d{f.plik("rury.rur")};
     EXPECT_FALSE(polecenieZapisKatalogu(ed, d.wybor()));
     EXPECT_EQ(k.teksty(), std::vector<std::string>{"Brak katalogu rur"});
     EXPECT_TRUE(d.pokazane.empty());
-    EXPECT_FALSE(fs::exists(f / "rury.rur"));
+    EXPECT_FALSE(fs::exists(f.plik("rury.rur")));
 
     ed.ob.RurGrid.ustawTekst(kol::Dn, 1, "PE63");
     ed.ob.RurGrid.ustawTekst(kol::Dzew, 1, "63");
@@ -280,13 +268,13 @@ TEST(PolecenieZapisKatalogu, EmptyErrorsSuccessFailure) {
     EXPECT_EQ(d.pokazane[0].rozszerzenie, "rur");
     EXPECT_FALSE(ed.ob.KatalogZmieniony);
     EXPECT_EQ(ed.okno.fokus, "RurGrid");
-    EXPECT_EQ(ed.informacja, "Katalog rur został poprawnie zapisany w pliku " + (f / "rury.rur"));
+    EXPECT_EQ(ed.informacja, "Katalog rur został poprawnie zapisany w pliku " + f.plik("rury.rur"));
     EXPECT_TRUE(k.wpisy.empty());
 
     ed.ob.oznaczKatalogNiezapisany();
     ed.okno.fokus.clear();
     ed.okno.aktywna = Zakladka::TOS;
-    EXPECT_FALSE(zapiszKatalog(ed, f / "brak/rury.rur"));
+    EXPECT_FALSE(zapiszKatalog(ed, f.plik("brak/rury.rur")));
     EXPECT_EQ(k.wpisy.back().tekst,
               "Błąd zapisu. Zmiana dokonana w katalogu rur nie została zapisana.");
     EXPECT_EQ(k.wpisy.back().rodzaj, Rodzaj::BladWeWy);

@@ -85,12 +85,12 @@ TEST(PlikiProfil, ExportCommandConfirmsTheFile) {
     RejestratorKomunikatow k;
     Edytor ed(k);
     zbudujOsiedle(ed.ob);
-    ed.ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
-    for (int w = 1; w <= 6; ++w) {
-        ed.ob.Grid.ustawTekst(kol::Ppocz, w, "2.2");
-        ed.ob.Grid.ustawTekst(kol::Pkonc, w, "2.0");
-    }
-    ed.ob.Grid.ustawTekst(kol::Pkonc, 6, "1.0");  // withdrawn: not in the range
+    // The node pressure extremes of a calculation.
+    Wyniki wyniki;
+    wyniki.progi.CisnienieMinimalne = 2.0;
+    wyniki.progi.CisnienieMaksymalne = 2.2;
+    ed.ob.ustawWyniki(std::move(wyniki));
+    ed.ob.oznaczWynikiObliczone();
     Dialog anuluj;
     EXPECT_FALSE(polecenieEksportPROFIL(ed, anuluj.wybor()));
     const std::string p = f.plik("profil.txt");

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "app/PlikiBezOkna.h"
 #include "io/DaneXML.h"
 #include "model/Liczby.h"
+#include "wspolne/Folder.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/RejestratorKomunikatow.h"
 
@@ -25,16 +25,8 @@ using test::zapiszBajty;
 
 // A fresh folder per test.
 struct Katalog : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("kelmor-wsadowy-" + std::to_string(::getpid()) + "-" +
-                                           info->test_suite_name() + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string sciezka(const std::string& nazwa) const { return (dir / nazwa).string(); }
+    test::Folder folder;
+    std::string sciezka(const std::string& nazwa) const { return folder.plik(nazwa); }
 };
 
 TEST(RodzajArgumentuTest, LastThreeCharactersUpperCased) {

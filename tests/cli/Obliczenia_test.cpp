@@ -342,15 +342,14 @@ TEST_F(KonwersjaTest, ConvertedDataCalculateTheSame) {
 
 TEST(MakeRunTest, ExampleScriptCalculatesTheBundledNetwork) {
     const fs::path build = fs::path(KELMOR_BIN_DIR).parent_path();
-    const fs::path wyjscie =
-        fs::temp_directory_path() / ("kelmor-run-" + std::to_string(::getpid()));
+    const test::Folder folder;
+    const fs::path wyjscie = folder.sciezka / "wyjscie";
     const std::string polecenie =
         "bash " + test::wCudzyslowie(std::string(KELMOR_SOURCE_DIR) + "/scripts/run-example") +
         " " + test::wCudzyslowie(build.string()) + " >" + test::wCudzyslowie(wyjscie.string()) +
         " 2>&1";
     const int s = std::system(polecenie.c_str());
     const std::string tekst = test::czytajBajty(wyjscie);
-    fs::remove(wyjscie);
     EXPECT_EQ(WEXITSTATUS(s), 0) << tekst;
     EXPECT_THAT(tekst, HasSubstr("Koniec obliczeń"));
     EXPECT_THAT(tekst, HasSubstr("Q obliczeniowe"));

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "wspolne/Folder.h"
 #include "wspolne/Pliki.h"
 
 namespace kelmor::test {
@@ -37,16 +38,9 @@ struct Wynik {
 
 // A fresh folder per test, and the program run inside it.
 struct FolderTestu : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("kelmor-cli-" + std::to_string(::getpid()) + "-" +
-                                           info->test_suite_name() + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string sciezka(const std::string& nazwa) const { return (dir / nazwa).string(); }
+    Folder folder;
+    const fs::path& dir = folder.sciezka;
+    std::string sciezka(const std::string& nazwa) const { return folder.plik(nazwa); }
 
     Wynik uruchom(const std::vector<std::string>& argumenty) const {
         const fs::path program = fs::path(KELMOR_BIN_DIR) / "kelmor-cli";

@@ -1,8 +1,8 @@
 // Random connected networks (a random tree plus extra edges, one or two
 // sources, rows in random directions and random order, explicit nodal
-// demands): every one is repaired and calculated, every node balances, every
-// node has one pressure, and the same rows in another order give the same
-// pressures.
+// demands and elevations): every one is repaired and calculated, every node
+// balances, every node has one pressure, and the same network written in
+// another order with part of its rows reversed gives the same pressures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,8 +26,17 @@ using test::Zrodlo;
 
 struct SiecLosowa {
     std::vector<Odc> odcinki;
+    // The same network written differently: the rows in another order and
+    // part of them in the other direction.
+    std::vector<Odc> inne;
     std::vector<Zrodlo> zrodla;
     std::map<std::string, double> pobory;  // demand of every node, by name
+};
+
+// A row joining the nodes a and b (written from a to b or the other way).
+struct Krawedz {
+    int a = 0, b = 0;
+    double L = 0;
 };
 
 SiecLosowa losuj(uint32_t ziarno, int liczbaZrodel) {
@@ -36,41 +45,68 @@ SiecLosowa losuj(uint32_t ziarno, int liczbaZrodel) {
     SiecLosowa s;
     const int n = los(4, 24) + liczbaZrodel;
     std::vector<std::string> nazwy;
-    for (int i = 0; i < liczbaZrodel; ++i) {
-        nazwy.push_back("Z" + std::to_string(i + 1));
-        s.zrodla.push_back({.nazwa = nazwy.back(), .p = 100000});
-    }
+    for (int i = 0; i < liczbaZrodel; ++i) nazwy.push_back("Z" + std::to_string(i + 1));
     for (int i = liczbaZrodel; i < n; ++i) nazwy.push_back("W" + std::to_string(i));
     std::shuffle(nazwy.begin(), nazwy.end(), g);
     // Edges: a random tree, then a few extra edges between distinct pairs.
     std::set<std::pair<int, int>> krawedzie;
-    std::vector<std::pair<int, int>> lista;
+    std::vector<Krawedz> lista;
     auto dodaj = [&](int a, int b) {
         if (a == b || krawedzie.count({std::min(a, b), std::max(a, b)})) return;
         krawedzie.insert({std::min(a, b), std::max(a, b)});
-        lista.push_back({a, b});
+        lista.push_back({a, b, double(los(50, 400))});
     };
     for (int i = 1; i < n; ++i) dodaj(i, los(0, i - 1));
     const int dodatkowe = los(0, 5);
     for (int i = 0; i < dodatkowe; ++i) dodaj(los(0, n - 1), los(0, n - 1));
-    for (const std::string& w : nazwy)
-        if (w[0] == 'W') s.pobory[w] = los(1, 20);
     std::shuffle(lista.begin(), lista.end(), g);
-    int nr = 1;
-    for (auto [a, b] : lista) {
-        if (los(0, 1)) std::swap(a, b);
-        Odc o{.nr = nr++, .S = nazwy[a], .E = nazwy[b], .Dn = "150", .L = double(los(50, 400))};
-        s.odcinki.push_back(o);
+
+    // First writing: the rows in random directions. Second writing: the rows
+    // in another random order, a random part of them the other way round.
+    std::vector<bool> odwr1(lista.size()), odwr2(lista.size());
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        odwr1[i] = los(0, 1);
+        odwr2[i] = los(0, 2) == 0 ? !odwr1[i] : odwr1[i];
     }
-    // A node's demand goes with every row ending at it; a node no row ends
-    // at has no demand in this table.
-    std::set<std::string> konce;
-    for (Odc& o : s.odcinki) {
-        konce.insert(o.E);
-        if (s.pobory.count(o.E)) o.qWez = s.pobory[o.E];
+    std::vector<std::size_t> kolejnosc2(lista.size());
+    for (std::size_t i = 0; i < lista.size(); ++i) kolejnosc2[i] = i;
+    std::shuffle(kolejnosc2.begin(), kolejnosc2.end(), g);
+    auto koniec = [&](std::size_t i, bool odwr) { return odwr ? lista[i].a : lista[i].b; };
+
+    // The table keeps a node's demand and elevation on the rows ending at
+    // it: a node gets them only where a row ends at it in both writings
+    // (sources: their elevation from the sources table, no demand).
+    std::set<int> konce1, konce2;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        konce1.insert(koniec(i, odwr1[i]));
+        konce2.insert(koniec(i, odwr2[i]));
     }
-    for (auto& [w, q] : s.pobory)
-        if (!konce.count(w)) q = 0;
+    std::vector<double> pobor(n, 0), rzedna(n, 0);
+    for (int v = 0; v < n; ++v) {
+        const bool zrodlo = nazwy[v][0] == 'Z';
+        const bool oboje = konce1.count(v) && konce2.count(v);
+        if (zrodlo || oboje) rzedna[v] = los(0, 40);
+        if (!zrodlo) s.pobory[nazwy[v]] = oboje ? los(1, 20) : 0;
+        if (!zrodlo) pobor[v] = s.pobory[nazwy[v]];
+    }
+    for (int i = 0; i < liczbaZrodel; ++i) {
+        const std::string z = "Z" + std::to_string(i + 1);
+        const int v = int(std::find(nazwy.begin(), nazwy.end(), z) - nazwy.begin());
+        s.zrodla.push_back({.nazwa = z, .p = 100000, .rzedna = rzedna[v]});
+    }
+    auto wiersz = [&](std::size_t i, bool odwr) {
+        const int a = odwr ? lista[i].b : lista[i].a;
+        const int b = odwr ? lista[i].a : lista[i].b;
+        return Odc{.nr = int(i) + 1,
+                   .S = nazwy[a],
+                   .E = nazwy[b],
+                   .Dn = "150",
+                   .L = lista[i].L,
+                   .qWez = pobor[b],
+                   .rzedna = rzedna[b]};
+    };
+    for (std::size_t i = 0; i < lista.size(); ++i) s.odcinki.push_back(wiersz(i, odwr1[i]));
+    for (std::size_t i : kolejnosc2) s.inne.push_back(wiersz(i, odwr2[i]));
     return s;
 }
 
@@ -124,9 +160,16 @@ Wynik licz(const SiecLosowa& s, const std::vector<Odc>& odcinki) {
             }
         }
     }
-    for (const Zrodlo& z : s.zrodla)
-        if (r.cisnienia.count(z.nazwa)) {
-            EXPECT_NEAR(r.cisnienia[z.nazwa], 100000, 1.0);
+    // Every source keeps its pressure (the cells are corrected for terrain
+    // to the first source's elevation, the computed pressure is not).
+    const Wyniki* wyniki = ob.wyniki();
+    EXPECT_NE(wyniki, nullptr);
+    if (wyniki)
+        for (const Zrodlo& z : s.zrodla) {
+            const int i = wyniki->indeksWezla(z.nazwa);
+            if (i >= 0) {
+                EXPECT_NEAR(wyniki->wezly[i].Cisnienie, 100000, 1.0) << z.nazwa;
+            }
         }
     return r;
 }
@@ -145,12 +188,12 @@ TEST_P(SiecLosowaTest, KazdaSiecSpojnaLiczySieNiezaleznieOdKolejnosci) {
             ADD_FAILURE() << "ziarno " << ziarno << ": " << a.tekst;
             continue;
         }
-        // The same rows in another order.
-        std::vector<Odc> inne = s.odcinki;
-        std::mt19937 g(ziarno);
-        std::shuffle(inne.begin(), inne.end(), g);
-        const Wynik b = licz(s, inne);
+        // The same network in another order, part of the rows reversed.
+        const Wynik b = licz(s, s.inne);
         ASSERT_TRUE(b.ok) << "ziarno " << ziarno << ": " << b.tekst;
+        // Each calculation stops once every loop (and every path between two
+        // sources) closes within 1 Pa, so each is within about 1 Pa of the
+        // balanced network and the two may differ by up to twice that.
         for (const auto& [n, p] : a.cisnienia) {
             ASSERT_TRUE(b.cisnienia.count(n)) << n;
             EXPECT_NEAR(b.cisnienia.at(n), p, 2.0) << "ziarno " << ziarno << " węzeł " << n;
@@ -158,7 +201,7 @@ TEST_P(SiecLosowaTest, KazdaSiecSpojnaLiczySieNiezaleznieOdKolejnosci) {
         }
     }
     EXPECT_EQ(nieudane, 0);
-    std::printf("largest difference between the two orders: %.2f Pa\n", maksRoznica);
+    std::printf("largest difference between the two writings: %.2f Pa\n", maksRoznica);
 }
 
 INSTANTIATE_TEST_SUITE_P(JednoIDwaZrodla, SiecLosowaTest, ::testing::Values(1, 2));

@@ -230,6 +230,7 @@ TEST(Odwracanie, BrakDanychNowegoKoncaPusteKolumnyWidoczne) {
     for (const Przypadek& c : {Przypadek{false, false, false, "", "", "", true},
                                Przypadek{true, false, false, "0", "", "", true},
                                Przypadek{false, true, true, "", "0", "0", true},
+                               Przypadek{true, true, false, "0", "0", "", true},
                                Przypadek{true, true, true, "0", "0", "0", false}}) {
         Obiekt ob;
         RejestratorKomunikatow k;
@@ -247,6 +248,25 @@ TEST(Odwracanie, BrakDanychNowegoKoncaPusteKolumnyWidoczne) {
         EXPECT_EQ(ob.Grid.tekst(kol::Y, 1), c.k15);
         EXPECT_EQ(ob.Grid.tekst(kol::RzednaTe, 1), c.k17);
         EXPECT_EQ(k.teksty().size(), c.pytanie ? 1u : 0u);
+        // The next validation flags the row in the first emptied column that
+        // is shown; with every node column hidden the "0" cells are valid.
+        k.wyczysc();
+        walidujTabele(ob, k);
+        const StanWiersza s = sprawdzWiersz(ob.Grid, 1);
+        const int pierwszaPusta = !*c.k14   ? kol::PoborWez
+                                  : !*c.k15 ? kol::X
+                                  : !*c.k17 ? kol::RzednaTe
+                                            : 0;
+        if (pierwszaPusta) {
+            EXPECT_TRUE(ob.bladGrid);
+            EXPECT_EQ(s.rodzaj, StanWiersza::Blad);
+            EXPECT_EQ(s.kolumna, pierwszaPusta);
+            EXPECT_FALSE(k.wpisy.empty());
+        } else {
+            EXPECT_FALSE(ob.bladGrid);
+            EXPECT_EQ(s.rodzaj, StanWiersza::Dobry);
+            EXPECT_TRUE(k.wpisy.empty());
+        }
         // Reversed back, B gets its own data again from the node buffer.
         odwrocWiersz(ob, 1, k);
         EXPECT_EQ(ob.Grid.tekst(kol::PoborWez, 1), "7");

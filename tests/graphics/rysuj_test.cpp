@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "wspolne/Folder.h"
 #include "wspolne/Pliki.h"
 
 namespace {
@@ -14,15 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Rysuj : ::testing::Test {
-    fs::path katalog;
-    void SetUp() override {
-        katalog =
-            fs::temp_directory_path() /
-            ("kelmor-rysuj-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(katalog);
-    }
-    void TearDown() override { fs::remove_all(katalog); }
+    kelmor::test::Folder folder;
+    const fs::path& katalog = folder.sciezka;
     int uruchom(const std::string& argumenty) {
         const std::string polecenie = std::string(KELMOR_BIN_DIR) + "/kelmor-cli rysuj " +
                                       argumenty + " >" + (katalog / "out").string() + " 2>" +

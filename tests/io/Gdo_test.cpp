@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "io/SiecWymiany.h"
 #include "wspolne/RejestratorKomunikatow.h"
 
@@ -13,8 +15,10 @@ namespace {
 // Three rows as GDO prepared them and the calculation left them: row 2, in
 // GDO A -> B, was reversed (sign -1; the reversal swaps the names and the
 // node attributes, the identifiers stay in their records), row 3 is withdrawn
-// and has no results.
-void zbudujWynikiGDO(Obiekt& ob) {
+// and has no results. The calculation's numbers of rows 1 and 2 carry more
+// decimals than their cells show; `krytyczny` marks row 2 as running above
+// the critical velocity at its end ("????").
+void zbudujWynikiGDO(Obiekt& ob, bool krytyczny = false) {
     ob.ZrodlaGrid.ustawTekst(kol::NazwaZrodla, 1, "S1");
     ob.ZrodlaGrid.ustawTekst(kol::Pzrodla, 1, "2.5");
     Tabela& g = ob.Grid;
@@ -45,6 +49,19 @@ void zbudujWynikiGDO(Obiekt& ob) {
     k2.znak = -1;
     g.zapewnijRekord<TkierunekOdcinka>(kol::NazwaOdcinka, 3).identyfikator = "C-E";
     g.zapewnijRekord<TWycof>(kol::NumerOdcinka, 3).wycofany = 1;
+    Wyniki wyniki;
+    for (auto [wiersz, q, dp] : {std::tuple{1, 45.2031, 0.17663}, {2, 12.4987, 0.31499}}) {
+        WynikiOdcinka o;
+        o.wiersz = o.numer = wiersz;
+        o.Q = q;
+        o.DeltaP = dp;
+        o.krytycznaKonc = krytyczny && wiersz == 2;
+        wyniki.odcinki.push_back(o);
+    }
+    if (krytyczny) g.ustawTekst(kol::DeltaP, 2, "????");
+    wyniki.indeksuj();
+    ob.ustawWyniki(std::move(wyniki));
+    ob.oznaczWynikiObliczone();
 }
 
 }  // namespace
@@ -103,10 +120,9 @@ TEST(Gdo, DataWithoutDirectionRecordsAreNotFromGdo) {
     EXPECT_TRUE(daneDlaGDO(ob));
 }
 
-TEST(Gdo, FlowThatIsNotANumberWritesNothingAndKeepsTheOldFile) {
+TEST(Gdo, LossThatIsNotANumberWritesNothingAndKeepsTheOldFile) {
     Obiekt ob;
-    zbudujWynikiGDO(ob);
-    ob.Grid.ustawTekst(kol::DeltaP, 2, "????");
+    zbudujWynikiGDO(ob, true);
     zapisOdrzucony(
         "wyniki.txt", "poprzedni eksport", "Błąd w zapisie liczby: ????",
         [&](const std::string& p, KanalKomunikatow& k) { return ZapiszWynikiGDO(ob, p, k); });

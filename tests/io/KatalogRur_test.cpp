@@ -1,13 +1,13 @@
 #include "io/KatalogRur.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "io/ZapisAtomowy.h"
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "wspolne/Folder.h"
 #include "wspolne/RejestratorKomunikatow.h"
 
 namespace fs = std::filesystem;
@@ -181,10 +181,8 @@ TEST(KatalogRurOdczyt, MissingFileChangesNothing) {
 }
 
 TEST(KatalogRurZapis, BadCellStopsTheWriteAndKeepsTheOldFile) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("kelmor_rur_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const std::string p = (folder / "rury.rur").string();
+    const test::Folder folder;
+    const std::string p = folder.plik("rury.rur");
     ASSERT_TRUE(zapiszAtomowo(p, "stary katalog"));
     Obiekt ob;
     wiersz(ob, 1, "PE63", "63", "5.8");
@@ -200,7 +198,6 @@ TEST(KatalogRurZapis, BadCellStopsTheWriteAndKeepsTheOldFile) {
     Obiekt ob2;
     ASSERT_TRUE(CzytajKatalogRur(ob2, k, p));
     EXPECT_EQ(ob2.RurGrid.tekst(kol::Dzew, 2), "90.00");
-    fs::remove_all(folder);
 }
 
 TEST(KatalogRurOdczyt, FuzzRegressions) {

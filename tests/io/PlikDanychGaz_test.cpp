@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "io/PlikDanych.h"
 #include "io/ZapisAtomowy.h"
 #include "model/Liczby.h"
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "wspolne/Folder.h"
 #include "wspolne/RejestratorKomunikatow.h"
 
 namespace fs = std::filesystem;
@@ -38,18 +40,7 @@ std::string plik(std::initializer_list<std::string> linie) {
     return cp(s);
 }
 
-struct Folder {
-    fs::path p;
-    Folder() {
-        p = fs::temp_directory_path() /
-            ("kelmor_gaz_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(p);
-        fs::create_directories(p);
-    }
-    ~Folder() { fs::remove_all(p); }
-    std::string operator/(const char* n) const { return (p / n).string(); }
-};
+using test::Folder;
 
 // A small network with every kind of content, built through the tables.
 void malaSiec(Obiekt& ob) {
@@ -592,28 +583,52 @@ TEST(PlikDanychOdczyt, MissingFile) {
 }
 
 // Inputs the fuzzer found, kept in tests/data; each once crashed, hung or
-// broke a round trip. One that reads and validates must write, read back and
-// write again to the same bytes.
+// broke a round trip. Each has its expected outcome: refused with its
+// message, or read and validated without a message, then written, read back
+// and written again to the same bytes. A new input needs its line here.
 TEST(PlikDanychOdczyt, FuzzRegressions) {
-    int wejsc = 0;
+    const std::string opisSieci = "Błąd odczytu Tabeli Opisu Sieci lub Trasy";
+    const std::map<std::string, std::string> odrzucone = {
+        {"gaz-fuzz-control-character-name.gaz", "Błąd odczytu tabeli źródeł"},
+        {"gaz-fuzz-cut-in-a-line.gaz", opisSieci},
+        {"gaz-fuzz-route-int-min.gaz", opisSieci},
+    };
+    const std::set<std::string> wRoundTrip = {
+        "gaz-fuzz-blank-in-source-name.gaz",
+        "gaz-fuzz-blank-names-without-sources.gaz",
+        "gaz-fuzz-control-characters-around-node-name.gaz",
+        "gaz-fuzz-line-end-in-segment-name.gaz",
+    };
+    std::set<std::string> znalezione;
     for (const auto& e : fs::directory_iterator(KELMOR_TESTDATA_DIR)) {
         const std::string n = e.path().filename().string();
         if (n.rfind("gaz-fuzz-", 0) != 0) continue;
         SCOPED_TRACE(n);
-        ++wejsc;
+        znalezione.insert(n);
         Obiekt ob;
         RejestratorKomunikatow k;
-        if (!czytajDaneZTekstu(ob, k, wczytaj(e.path().string()))) continue;
+        const bool odczyt = czytajDaneZTekstu(ob, k, wczytaj(e.path().string()));
+        if (const auto it = odrzucone.find(n); it != odrzucone.end()) {
+            EXPECT_FALSE(odczyt);
+            EXPECT_EQ(k.teksty(), std::vector<std::string>{it->second});
+            continue;
+        }
+        ASSERT_TRUE(wRoundTrip.count(n)) << "no expected outcome for this input";
+        ASSERT_TRUE(odczyt) << ::testing::PrintToString(k.teksty());
         walidujTabele(ob, ob.ZrodlaGrid, k);
         walidujTabele(ob, ob.Grid, k);
+        EXPECT_FALSE(ob.bladGrid || ob.bladZrodel);
         std::string w1, w2;
-        if (ob.bladGrid || ob.bladZrodel || !tekstPlikuDanych(ob, k, w1)) continue;
+        ASSERT_TRUE(tekstPlikuDanych(ob, k, w1));
+        EXPECT_TRUE(k.wpisy.empty()) << ::testing::PrintToString(k.teksty());
         Obiekt ob2;
         ASSERT_TRUE(czytajDaneZTekstu(ob2, k, w1)) << ::testing::PrintToString(k.teksty());
         ASSERT_TRUE(tekstPlikuDanych(ob2, k, w2));
         EXPECT_EQ(w1, w2);
     }
-    EXPECT_GT(wejsc, 0) << "no gaz-fuzz-* inputs in " << KELMOR_TESTDATA_DIR;
+    std::set<std::string> oczekiwane = wRoundTrip;
+    for (const auto& [n, komunikat] : odrzucone) oczekiwane.insert(n);
+    EXPECT_EQ(znalezione, oczekiwane) << "inputs in " << KELMOR_TESTDATA_DIR;
 }
 
 TEST(PlikDanychZapis, DirectionIdentifierStaysWithoutBlanksOverManySaves) {
@@ -650,7 +665,7 @@ TEST(PlikDanychZapis, LongPreciseCoordinatesStillFitTheirField) {
 
 TEST(PlikDanychZapis, BadCellFailsAndLeavesTheOldFile) {
     Folder f;
-    const std::string p = f / "siec.gaz";
+    const std::string p = f.plik("siec.gaz");
     ASSERT_TRUE(zapiszAtomowo(p, "stare"));
     Obiekt ob;
     malaSiec(ob);
@@ -663,7 +678,7 @@ TEST(PlikDanychZapis, BadCellFailsAndLeavesTheOldFile) {
 
 TEST(PlikDanychZapis, BadSourceFailsAndLeavesTheOldFile) {
     Folder f;
-    const std::string p = f / "siec.gaz";
+    const std::string p = f.plik("siec.gaz");
     ASSERT_TRUE(zapiszAtomowo(p, "stare"));
     Obiekt ob;
     malaSiec(ob);
@@ -676,7 +691,7 @@ TEST(PlikDanychZapis, BadSourceFailsAndLeavesTheOldFile) {
 
 TEST(PlikDanychZapis, CharacterWithoutWindows1250CodeIsRefused) {
     Folder f;
-    const std::string p = f / "siec.gaz";
+    const std::string p = f.plik("siec.gaz");
     ASSERT_TRUE(zapiszAtomowo(p, "stare"));
     Obiekt ob;
     malaSiec(ob);

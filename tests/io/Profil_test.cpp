@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "io/SiecWymiany.h"
 #include "model/Tekst.h"
 #include "wspolne/RejestratorKomunikatow.h"
@@ -249,30 +251,44 @@ TEST(Profil, MissingFileEmptiesTheNetworkForNewDataOnly) {
                                                     "Nie znaleziono pliku " + f.plik("brak.pro")}));
 }
 
+namespace {
+
+// The calculation's numbers of the rows (start and end pressure, a critical
+// velocity at the start) and the node pressure extremes.
+void ustawWyniki(Obiekt& ob, const std::vector<std::tuple<double, double, bool>>& p, double pmin,
+                 double pmax) {
+    Wyniki wyniki;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        WynikiOdcinka o;
+        o.wiersz = o.numer = static_cast<int>(i) + 1;
+        std::tie(o.PPocz, o.PKonc, o.krytycznaPocz) = p[i];
+        wyniki.odcinki.push_back(o);
+    }
+    wyniki.progi.CisnienieMinimalne = pmin;
+    wyniki.progi.CisnienieMaksymalne = pmax;
+    wyniki.indeksuj();
+    ob.ustawWyniki(std::move(wyniki));
+    ob.oznaczWynikiObliczone();
+}
+
+}  // namespace
+
 TEST(Profil, ResultsFileMatchesTheHandWrittenLayout) {
     Folder f;
     Obiekt ob;
     ob.parametry.PminDop = 1.6;
     Tabela& g = ob.Grid;
-    g.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
     g.ustawLiczbeWierszy(5);
     ustawWiersz(g, 1, {"1", "Główna", "S1", "A"});
     ustawWiersz(g, 2, {"2", "", "A", "B"});
     ustawWiersz(g, 3, {"3", "Ulica Bardzo Długa Nazwa", "B", "C"});
     ustawWiersz(g, 4, {"4", "Ślepa", "C", "E"});
-    const std::vector<std::pair<const char*, const char*>> p = {
-        {"2.3", "2.1234"}, {"2.1234", "1.98761"}, {"????", "1.5"}, {"1.5", "1.4"}};
-    for (int w = 1; w <= 4; ++w) {
-        g.ustawTekst(kol::Ppocz, w, p[w - 1].first);
-        g.ustawTekst(kol::Pkonc, w, p[w - 1].second);
-    }
-    double pmin = 0, pmax = 0;
-    zakresCisnien(ob, pmin, pmax);
-    EXPECT_DOUBLE_EQ(pmin, 1.4);
-    EXPECT_DOUBLE_EQ(pmax, 2.3);
+    ustawWyniki(
+        ob, {{2.3, 2.1234, false}, {2.1234, 1.98761, false}, {1.7, 1.5, true}, {1.5, 1.4, false}},
+        1.5, 2.3);
     RejestratorKomunikatow k;
     const std::string plik = f.plik("dla_profil.txt");
-    ASSERT_TRUE(ZapiszWynikiPROFIL(ob, plik, 1.5, 2.3, k));
+    ASSERT_TRUE(ZapiszWynikiPROFIL(ob, plik, k));
     EXPECT_EQ(bajty(plik),
               bajty(std::string(KELMOR_TESTDATA_DIR) + "/profil_wyniki_oczekiwane.txt"));
     EXPECT_EQ(k.teksty(), (std::vector<std::string>{"Błąd w zapisie liczby: ????"}));
@@ -282,7 +298,22 @@ TEST(Profil, HeaderStartsWithPminDopWhenEveryPressureIsAboveIt) {
     Obiekt ob;
     ob.parametry.PminDop = 1.6;
     ob.parametry.ustawJednostke(1);
+    ustawWyniki(ob, {}, 1.9, 2.3);
     RejestratorKomunikatow k;
-    const auto linie = liniePROFIL(ob, 1.9, 2.3, k);
-    EXPECT_EQ(linie[0], "    1.6000     2.3000     1.6000 hPa");
+    EXPECT_EQ(liniePROFIL(ob, k)[0], "    1.6000     2.3000     1.6000 hPa");
+}
+
+// Without current results (no calculation since the last edit) every
+// pressure is 0 and nothing is reported.
+TEST(Profil, WithoutResultsEveryPressureIsZero) {
+    Obiekt ob;
+    ob.parametry.PminDop = 1.6;
+    ob.Grid.ustawLiczbeWierszy(2);
+    ustawWiersz(ob.Grid, 1, {"1", "Główna", "S1", "A"});
+    RejestratorKomunikatow k;
+    const auto linie = liniePROFIL(ob, k);
+    ASSERT_EQ(linie.size(), 2u);
+    EXPECT_EQ(linie[0], "    0.0000     0.0000     1.6000 kPa");
+    EXPECT_EQ(linie[1], "1               Główna         S1          A     0.0000     0.0000");
+    EXPECT_TRUE(k.wpisy.empty());
 }

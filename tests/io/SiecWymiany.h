@@ -1,8 +1,7 @@
 #pragma once
 // A small looped low-pressure estate network used by the exchange tests,
-// and helpers for temporary folders and file bytes.
+// and helpers for file bytes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "model/Obiekt.h"
 #include "model/Rekordy.h"
 #include "model/Walidacja.h"
+#include "wspolne/Folder.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/RejestratorKomunikatow.h"
 
@@ -23,22 +23,7 @@ namespace wymiana {
 namespace fs = std::filesystem;
 using namespace kelmor;
 
-struct Folder {
-    fs::path sciezka;
-    Folder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        sciezka = fs::temp_directory_path() / ("kelmor_wymiana_" + std::to_string(::getpid()) +
-                                               "_" + info->test_suite_name() + "_" + info->name());
-        fs::remove_all(sciezka);
-        fs::create_directories(sciezka);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::permissions(sciezka, fs::perms::owner_all, ec);
-        fs::remove_all(sciezka, ec);
-    }
-    std::string plik(const std::string& nazwa) const { return (sciezka / nazwa).string(); }
-};
+using kelmor::test::Folder;
 
 inline std::string bajty(const std::string& sciezka) {
     return test::czytajBajty(sciezka);

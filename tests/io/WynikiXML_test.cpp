@@ -110,5 +110,41 @@ TEST(WynikiXML, ZnakSpozaStronyKodowejToBlad) {
     EXPECT_NE(wynikiXMLNaBajty(ob).blad, "");
 }
 
+// XML 1.0 forbids control characters other than the tab and the line ends,
+// even as references: they are left out, and the save says so once.
+TEST(WynikiXML, ZnakiSterujacePominieteZJednymKomunikatem) {
+    wymiana::Folder f;
+    Obiekt ob;
+    wymiana::zbudujOsiedle(ob);
+    ob.parametry.Tytul = "Sie\x01ć";
+    ob.Grid.ustawTekst(kol::NazwaOdcinka, 2, "Ul\x02ica");
+    RejestratorKomunikatow k;
+    const std::string plik = f.plik("wyniki.xml");
+    ASSERT_TRUE(ZapiszWynikiXML(ob, plik, k));
+    EXPECT_EQ(k.teksty(),
+              (std::vector<std::string>{"Znaki sterujące w tytule lub w tabelach zostały pominięte "
+                                        "w zapisanym pliku XML."}));
+    const std::string b = wymiana::bajty(plik);
+    EXPECT_EQ(b.find("&#1;"), std::string::npos);
+    EXPECT_EQ(b.find("&#2;"), std::string::npos);
+    EXPECT_EQ(b.find('\x01'), std::string::npos);
+    EXPECT_EQ(b.find('\x02'), std::string::npos);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(plik.c_str()));
+    EXPECT_EQ(zCp1250(doc.child("DaneDlaKELMOR").child("DaneOgolne").child_value("Tytul")), "Sieć");
+    const std::string numer = ob.Grid.tekst(kol::NumerOdcinka, 2);
+    std::string nazwa = "(brak)";
+    for (auto o : doc.child("DaneDlaKELMOR").child("Odcinki").children("Odcinek"))
+        if (numer == o.child_value("NumerOdcinka")) nazwa = zCp1250(o.child_value("NazwaOdcinka"));
+    EXPECT_EQ(nazwa, "Ulica");
+
+    // Without control characters nothing is said.
+    k.wyczysc();
+    ob.parametry.Tytul = "Sieć";
+    ob.Grid.ustawTekst(kol::NazwaOdcinka, 2, "Ulica");
+    ASSERT_TRUE(ZapiszWynikiXML(ob, plik, k));
+    EXPECT_TRUE(k.wpisy.empty());
+}
+
 }  // namespace
 }  // namespace kelmor

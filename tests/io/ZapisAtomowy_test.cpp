@@ -10,31 +10,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "wspolne/Folder.h"
+
 namespace fs = std::filesystem;
 using namespace kelmor;
 
 namespace {
 
-struct Folder {
-    fs::path sciezka;
-    Folder() {
-        sciezka = fs::temp_directory_path() /
-                  ("kelmor_zapis_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(sciezka);
-        fs::create_directories(sciezka);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::permissions(sciezka, fs::perms::owner_all, ec);
-        fs::remove_all(sciezka, ec);
-    }
-    int liczbaPlikow() const {
-        int n = 0;
-        for ([[maybe_unused]] auto& e : fs::directory_iterator(sciezka)) ++n;
-        return n;
-    }
-};
+using test::Folder;
+
+int liczbaPlikow(const Folder& f) {
+    int n = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(f.sciezka)) ++n;
+    return n;
+}
 
 std::string zawartosc(const fs::path& p) {
     std::string d;
@@ -51,7 +40,7 @@ TEST(ZapisAtomowy, WritesNewFileAndReplacesOldOneWithoutLeftovers) {
     EXPECT_EQ(zawartosc(p), std::string("abc\r\n\0x", 7));
     ASSERT_TRUE(zapiszAtomowo(p.string(), "nowe"));
     EXPECT_EQ(zawartosc(p), "nowe");
-    EXPECT_EQ(f.liczbaPlikow(), 1);
+    EXPECT_EQ(liczbaPlikow(f), 1);
 }
 
 TEST(ZapisAtomowy, FailureLeavesOldFileIntact) {
@@ -65,7 +54,7 @@ TEST(ZapisAtomowy, FailureLeavesOldFileIntact) {
     EXPECT_EQ(blad, "Nie można zapisać pliku " + p.string() + ": brak uprawnień");
     fs::permissions(f.sciezka, fs::perms::owner_all);
     EXPECT_EQ(zawartosc(p), "stare dane");
-    EXPECT_EQ(f.liczbaPlikow(), 1);
+    EXPECT_EQ(liczbaPlikow(f), 1);
 }
 
 // A write cut short (here by a file size limit, which binds every user)
@@ -87,7 +76,7 @@ TEST(ZapisAtomowy, ShortWriteLeavesOldFileIntact) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(blad, "Nie można zapisać pliku " + p.string() + ": plik jest za duży");
     EXPECT_EQ(zawartosc(p), "stare dane");
-    EXPECT_EQ(f.liczbaPlikow(), 1);
+    EXPECT_EQ(liczbaPlikow(f), 1);
 }
 
 TEST(ZapisAtomowy, MissingFolderAndFolderAsTargetAreRefused) {

@@ -6,20 +6,15 @@
 #include <iterator>
 #include <string>
 
+#include "wspolne/Folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Drukuj : ::testing::Test {
-    fs::path katalog;
-    void SetUp() override {
-        katalog =
-            fs::temp_directory_path() /
-            ("kelmor-drukuj-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(katalog);
-    }
-    void TearDown() override { fs::remove_all(katalog); }
+    kelmor::test::Folder folder;
+    const fs::path& katalog = folder.sciezka;
     int uruchom(const std::string& argumenty) {
         const std::string polecenie = std::string(KELMOR_BIN_DIR) + "/kelmor-cli drukuj " +
                                       argumenty + " >" + plik("out") + " 2>" + plik("err");

@@ -25,6 +25,7 @@
 #include "model/Rekordy.h"
 #include "printing/Strony.h"
 #include "printing/Wydruki.h"
+#include "wspolne/Folder.h"
 #include "wspolne/RejestratorKomunikatow.h"
 
 namespace {
@@ -33,18 +34,11 @@ namespace fs = std::filesystem;
 using namespace kelmor;
 
 struct Wydruki : ::testing::Test {
-    fs::path katalog;
+    test::Folder folder;
+    const fs::path& katalog = folder.sciezka;
     RejestratorKomunikatow kanal;
     Edytor ed{kanal};
 
-    void SetUp() override {
-        katalog =
-            fs::temp_directory_path() /
-            ("kelmor-druk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(katalog);
-    }
-    void TearDown() override { fs::remove_all(katalog); }
     std::string plik(const std::string& n) const { return (katalog / n).string(); }
 
     void wczytaj(bool licz) {

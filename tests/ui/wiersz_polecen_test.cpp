@@ -3,7 +3,6 @@
 // catalogue and data files.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "app/Wsadowy.h"
 #include "model/Liczby.h"
 #include "okno_support.h"
+#include "wspolne/Folder.h"
 #include "wspolne/Pliki.h"
 
 namespace kelmor::test {
@@ -27,16 +27,8 @@ using ::testing::ElementsAre;
 
 class WierszPolecen : public ::testing::Test, public OknoTest {
   protected:
-    fs::path dir;
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("kelmor-wiersz-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string sciezka(const std::string& nazwa) const { return (dir / nazwa).string(); }
+    Folder folder;
+    std::string sciezka(const std::string& nazwa) const { return folder.plik(nazwa); }
 };
 
 TEST_F(WierszPolecen, BatchRunLeavingTheWindowOpenKeepsItsResults) {
