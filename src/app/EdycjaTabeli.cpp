@@ -71,6 +71,10 @@ std::string wpiszDoKomorkiSieci(Edytor& e, int kol, int wiersz, const std::strin
     return t;
 }
 
+std::string tekstWpisywany(const std::string& tekst, bool liczba) {
+    return liczba ? przecinekNaKropke(tekst) : tekst;
+}
+
 bool przejdzDoKomorkiSieci(Edytor& e, int kolumna, int wiersz) {
     Obiekt& ob = e.ob;
     Tabela& g = ob.Grid;

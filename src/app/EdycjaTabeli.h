@@ -16,6 +16,11 @@ namespace kelmor {
 // marked changed. Returns the text now in the cell (show it in the editor).
 std::string wpiszDoKomorkiSieci(Edytor& e, int kol, int wiersz, const std::string& tekst);
 
+// The text a cell editor of any table shows while it is typed into: in a
+// number cell a typed comma becomes a point at once; a text cell keeps what
+// was typed. The length stays the same, so the cursor stays where it was.
+std::string tekstWpisywany(const std::string& tekst, bool liczba);
+
 // ---- Moving between cells -------------------------------------------------
 
 // The user moves to Grid cell (kol, wiersz). Runs the leave steps of the

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -112,7 +111,7 @@ void zapiszZrzutyPodedytorow(TEd& okno, const QString& folder) {
         QApplication::processEvents();
         w->grab().save(QDir(folder).filePath(QString(nazwa) + ".png"));
     };
-    okno.Strony->setCurrentIndex(static_cast<int>(Zakladka::TOS));
+    okno.wybierzZakladke(Zakladka::TOS);
     e.siec = {kol::IleOpo, 1};
     okno.odswiez();
 

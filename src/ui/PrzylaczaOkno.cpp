@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/Tabele.h"
+
 namespace kelmor {
 
 namespace {
@@ -35,21 +37,8 @@ class DelegatPrzylaczy : public QStyledItemDelegate {
         : QStyledItemDelegate(rodzic), enter_(std::move(enter)) {}
     QWidget* createEditor(QWidget* rodzic, const QStyleOptionViewItem&,
                           const QModelIndex& i) const override {
-        auto* e = new QLineEdit(rodzic);
-        e->setFrame(false);
-        auto* self = const_cast<DelegatPrzylaczy*>(this);
-        const bool liczba = i.column() >= 2;
-        connect(e, &QLineEdit::textEdited, self, [self, e, liczba](const QString& t) {
-            if (liczba && t.contains(',')) {
-                const int kursor = e->cursorPosition();
-                QString z = t;
-                z.replace(',', '.');
-                e->setText(z);
-                e->setCursorPosition(kursor);
-            }
-            emit self->commitData(e);
-        });
-        return e;
+        // Columns 2 and 3 (flow, multiplier) hold numbers.
+        return edytorKomorki(rodzic, const_cast<DelegatPrzylaczy*>(this), i.column() >= 2);
     }
 
   protected:

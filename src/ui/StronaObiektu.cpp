@@ -14,19 +14,11 @@
 #include <QVBoxLayout>
 
 #include "app/EdycjaObiektu.h"
+#include "graphics/NapisyQt.h"
 #include "model/Parametry.h"
 #include "ui/Tabele.h"
 
 namespace kelmor {
-
-namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& t) {
-    return t.toStdString();
-}
-}  // namespace
 
 StronaObiektu::StronaObiektu(const OknoStrony& okno, QWidget* rodzic)
     : StronaEdytora(okno, "Cisn", rodzic) {
@@ -36,6 +28,15 @@ StronaObiektu::StronaObiektu(const OknoStrony& okno, QWidget* rodzic)
 
     auto* pola = new QGridLayout;
     pola->setHorizontalSpacing(8);
+    // A number field: each change goes to the editor, the field shows the
+    // text the editor kept (a comma becomes a point).
+    auto podlaczPole = [this](QLineEdit* ed, PoleObiektu p) {
+        connect(ed, &QLineEdit::textEdited, this, [this, ed, p](const QString& t) {
+            std::string wynik;
+            wykonaj([&] { wynik = zmienPole(e_, p, s(t)); });
+            poprawWpisywanyTekst(ed, q(wynik));
+        });
+    };
     auto pole = [&](int wiersz, const QString& opis, const char* nazwa, const QString& jednostka,
                     PoleObiektu p) {
         auto* ed = new QLineEdit(w);
@@ -44,15 +45,7 @@ StronaObiektu::StronaObiektu(const OknoStrony& okno, QWidget* rodzic)
         pola->addWidget(etykieta(opis, w), wiersz, 0);
         pola->addWidget(ed, wiersz, 1);
         if (!jednostka.isEmpty()) pola->addWidget(etykieta(jednostka, w), wiersz, 2);
-        connect(ed, &QLineEdit::textEdited, this, [this, ed, p](const QString& t) {
-            std::string wynik;
-            wykonaj([&] { wynik = zmienPole(e_, p, s(t)); });
-            if (ed->text() != q(wynik)) {
-                const int kursor = ed->cursorPosition();
-                ed->setText(q(wynik));
-                ed->setCursorPosition(kursor);
-            }
-        });
+        podlaczPole(ed, p);
         return ed;
     };
     EdTytu = new QLineEdit(w);
@@ -108,15 +101,7 @@ StronaObiektu::StronaObiektu(const OknoStrony& okno, QWidget* rodzic)
         g->addWidget(ed, 2 + i, 1);
         g->addWidget(etykieta("nm3/h", grupa), 2 + i, 2);
         const PoleObiektu p = pq[i];
-        connect(ed, &QLineEdit::textEdited, this, [this, ed, p](const QString& t) {
-            std::string wynik;
-            wykonaj([&] { wynik = zmienPole(e_, p, s(t)); });
-            if (ed->text() != q(wynik)) {
-                const int kursor = ed->cursorPosition();
-                ed->setText(q(wynik));
-                ed->setCursorPosition(kursor);
-            }
-        });
+        podlaczPole(ed, p);
     }
     CBUrban = new QComboBox(grupa);
     CBUrban->setObjectName("CBUrban");

@@ -17,18 +17,10 @@
 #include "app/EdycjaObiektu.h"
 #include "app/OknoGlowne.h"
 #include "engine/Model.h"
+#include "graphics/NapisyQt.h"
 #include "model/Parametry.h"
 
 namespace kelmor {
-
-namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& t) {
-    return t.toStdString();
-}
-}  // namespace
 
 StronaObliczen::StronaObliczen(const OknoStrony& okno, const std::function<void()>& oblicz,
                                QWidget* rodzic)

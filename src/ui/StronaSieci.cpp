@@ -12,19 +12,11 @@
 
 #include "app/ChowanieKolumn.h"
 #include "app/EdycjaTabeli.h"
+#include "graphics/NapisyQt.h"
 #include "model/Kolumny.h"
 #include "ui/Tabele.h"
 
 namespace kelmor {
-
-namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& t) {
-    return t.toStdString();
-}
-}  // namespace
 
 StronaSieci::StronaSieci(const OknoStrony& okno, QWidget* rodzic)
     : StronaEdytora(okno, "TOS", rodzic) {

@@ -9,14 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/MojaTrasa.h"
+#include "graphics/NapisyQt.h"
 
 namespace kelmor {
-
-namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-}  // namespace
 
 StronaTrasy::StronaTrasy(const OknoStrony& okno, QWidget* rodzic)
     : StronaEdytora(okno, "Trasa", rodzic) {

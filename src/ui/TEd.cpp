@@ -13,6 +13,7 @@
 #include "app/EdycjaTabeli.h"
 #include "app/OknoGlowne.h"
 #include "app/Przygotowanie.h"
+#include "graphics/NapisyQt.h"
 #include "ui/OProgramie.h"
 #include "ui/OknaWydrukow.h"
 #include "ui/OknaWynikow.h"
@@ -40,14 +41,6 @@
 // ---- Tools of the network table (end)
 
 namespace kelmor {
-
-namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
 
 TEd::TEd(Edytor& e, QWidget* rodzic) : QMainWindow(rodzic), e_(e) {
     setObjectName("TEd");
@@ -94,6 +87,8 @@ TEd::TEd(Edytor& e, QWidget* rodzic) : QMainWindow(rodzic), e_(e) {
 
     // The long steps of the preparation and the calculation run behind the
     // busy panel.
+    przygotowanieBezOkna_ = e_.przygotowanieObliczen;
+    analizaBezOkna_ = e_.analizaWstepna;
     e_.przygotowanieObliczen = [this](Edytor& ed) { przygotujObliczenia(ed, panelTrwa()); };
     if (e_.analizaWstepna) {
         auto krok = e_.analizaWstepna;
@@ -110,7 +105,16 @@ TEd::TEd(Edytor& e, QWidget* rodzic) : QMainWindow(rodzic), e_(e) {
     odswiez();
 }
 
-TEd::~TEd() = default;
+TEd::~TEd() {
+    // ~QWidget closes the window and deletes the tabs and tool windows after
+    // this class is gone; what that signals (focus, tab and tool changes)
+    // must not reach its slots.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* o : findChildren<QObject*>()) disconnect(o, nullptr, this, nullptr);
+    // The editor outlives the window: its steps run without the busy panel again.
+    e_.przygotowanieObliczen = przygotowanieBezOkna_;
+    e_.analizaWstepna = analizaBezOkna_;
+}
 
 // ------------------------------------------------------------------ menus
 
@@ -170,6 +174,18 @@ void TEd::budujMenu() {
     menuPomoc->setObjectName("Pomoc");
     actSpisTresci = menuPomoc->addAction("Spis treści");
     actAutor = menuPomoc->addAction("Autor programu");
+    const std::pair<QAction*, const char*> nazwy[] = {{actOdczytKatalogu, "actOdczytKatalogu"},
+                                                      {actOdczytDanych, "actOdczytDanych"},
+                                                      {actOdczytXml, "actOdczytXml"},
+                                                      {actImportNowe, "actImportNowe"},
+                                                      {actImportZmiany, "actImportZmiany"},
+                                                      {actZapisKatalogu, "actZapisKatalogu"},
+                                                      {actZapisDanych, "actZapisDanych"},
+                                                      {actZapisXml, "actZapisXml"},
+                                                      {actKoniec, "actKoniec"},
+                                                      {actSpisTresci, "actSpisTresci"},
+                                                      {actAutor, "actAutor"}};
+    for (const auto& [a, nazwa] : nazwy) a->setObjectName(nazwa);
     connect(actSpisTresci, &QAction::triggered, this,
             [this] { wykonaj([&] { e_.otworzPomoc(10); }); });
     connect(actAutor, &QAction::triggered, this, [this] {
@@ -214,6 +230,10 @@ void TEd::wykonaj(const std::function<void()>& polecenie) {
 void TEd::zmianaZakladki(int indeks) {
     if (synchronizacja_ > 0 || indeks < 0) return;
     wykonaj([&] { zmienZakladke(e_, static_cast<Zakladka>(indeks)); });
+}
+
+void TEd::wybierzZakladke(Zakladka z) {
+    Strony->setCurrentIndex(static_cast<int>(z));
 }
 
 void TEd::fokusZmieniony(QWidget* stary, QWidget* nowy) {
@@ -368,6 +388,13 @@ void TEd::budujNarzedzia() {
     actUkrywanieKolumn = menuOpcje->addAction("&Ukrywanie zbędnych kolumn...");
     for (QAction* a : {actSzukajKoncowy, actSzukajPoczatkowy})
         a->setShortcutContext(Qt::WindowShortcut);
+    const std::pair<QAction*, const char*> nazwy[] = {{actEdycjaGrupy, "actEdycjaGrupy"},
+                                                      {actSzukajKoncowy, "actSzukajKoncowy"},
+                                                      {actSzukajPoczatkowy, "actSzukajPoczatkowy"},
+                                                      {actDlugoscOdcinka, "actDlugoscOdcinka"},
+                                                      {actMikrorejon, "actMikrorejon"},
+                                                      {actUkrywanieKolumn, "actUkrywanieKolumn"}};
+    for (const auto& [a, nazwa] : nazwy) a->setObjectName(nazwa);
     connect(actEdycjaGrupy, &QAction::triggered, this, &TEd::pokazEdycjeGrupy);
     connect(actSzukajKoncowy, &QAction::triggered, this,
             [this] { szukajWezlaMenu(KolumnaSzukania::WezlyKoncowe); });

@@ -70,31 +70,10 @@ class TEd : public QMainWindow {
     StronaSieci& stronaSieci() const { return *TOS; }
     StronaObliczen& stronaObliczen() const { return *Obliczenia; }
 
-    // The frame, by the names of its controls (tests reach them as well).
-    QTabWidget* Strony = nullptr;
-    QMenu *menuPlik = nullptr, *menuEdycja = nullptr, *menuSzukaj = nullptr,
-          *menuNarzedzia = nullptr, *menuOpcje = nullptr, *menuPomoc = nullptr;
-    QAction *actOdczytKatalogu = nullptr, *actOdczytDanych = nullptr, *actOdczytXml = nullptr,
-            *actImportNowe = nullptr, *actImportZmiany = nullptr, *actZapisKatalogu = nullptr,
-            *actZapisDanych = nullptr, *actZapisXml = nullptr, *actKoniec = nullptr,
-            *actSpisTresci = nullptr, *actAutor = nullptr;
-
-    // The information panel (at the foot of "Moja trasa", shown on top of
-    // the active window) and its timer.
-    QLabel* PanelInformacji = nullptr;
-    QTimer* Timerhint = nullptr;
+    // Switches to tab `z` as a click on its tab does.
+    void wybierzZakladke(Zakladka z);
 
     // ---- Tools of the network table (begin)
-    // Menus "Edycja", "Szukaj", "Narzędzia", "Opcje" and the tool button
-    // "Q1=?"; the windows are created once and kept.
-    QAction *actEdycjaGrupy = nullptr, *actSzukajKoncowy = nullptr, *actSzukajPoczatkowy = nullptr,
-            *actDlugoscOdcinka = nullptr, *actMikrorejon = nullptr, *actUkrywanieKolumn = nullptr;
-    TEdycjaGrupy* EdycjaGrupy = nullptr;
-    TFSzukajwezel* FSzukajwezel = nullptr;
-    TFMikrorejon* FMikrorejon = nullptr;
-    TCochowac* Cochowac = nullptr;
-    TUstawTrybLiczL* UstawTrybLiczL = nullptr;
-    TJakieQ1* JakieQ1 = nullptr;
     // The commands behind the menu items and the tool button.
     void pokazEdycjeGrupy();
     void szukajWezlaMenu(KolumnaSzukania k);
@@ -135,6 +114,33 @@ class TEd : public QMainWindow {
     // ---- Tools of the network table (end)
 
     Edytor& e_;
+    // The frame; each control has an object name (tests find them by it).
+    QTabWidget* Strony = nullptr;
+    QMenu *menuPlik = nullptr, *menuEdycja = nullptr, *menuSzukaj = nullptr,
+          *menuNarzedzia = nullptr, *menuOpcje = nullptr, *menuPomoc = nullptr;
+    QAction *actOdczytKatalogu = nullptr, *actOdczytDanych = nullptr, *actOdczytXml = nullptr,
+            *actImportNowe = nullptr, *actImportZmiany = nullptr, *actZapisKatalogu = nullptr,
+            *actZapisDanych = nullptr, *actZapisXml = nullptr, *actKoniec = nullptr,
+            *actSpisTresci = nullptr, *actAutor = nullptr;
+
+    // The information panel (at the foot of "Moja trasa", shown on top of
+    // the active window) and its timer.
+    QLabel* PanelInformacji = nullptr;
+    QTimer* Timerhint = nullptr;
+
+    // ---- Tools of the network table (begin)
+    // Menus "Edycja", "Szukaj", "Narzędzia", "Opcje" and the tool button
+    // "Q1=?"; the windows are created once and kept.
+    QAction *actEdycjaGrupy = nullptr, *actSzukajKoncowy = nullptr, *actSzukajPoczatkowy = nullptr,
+            *actDlugoscOdcinka = nullptr, *actMikrorejon = nullptr, *actUkrywanieKolumn = nullptr;
+    TEdycjaGrupy* EdycjaGrupy = nullptr;
+    TFSzukajwezel* FSzukajwezel = nullptr;
+    TFMikrorejon* FMikrorejon = nullptr;
+    TCochowac* Cochowac = nullptr;
+    TUstawTrybLiczL* UstawTrybLiczL = nullptr;
+    TJakieQ1* JakieQ1 = nullptr;
+    // ---- Tools of the network table (end)
+
     StronaTytulowa* Ogolne = nullptr;
     StronaKatalogu* KatRur = nullptr;
     StronaObiektu* Cisn = nullptr;
@@ -149,6 +155,8 @@ class TEd : public QMainWindow {
     bool zajety_ = false;
     int widzianaInformacja_ = 0;
     QWidget* rodzicInformacji_ = nullptr;
+    // The editor's steps as they were before the window wrapped them.
+    std::function<void(Edytor&)> przygotowanieBezOkna_, analizaBezOkna_;
 };
 
 }  // namespace kelmor

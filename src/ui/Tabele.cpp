@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/EdycjaTabeli.h"
+#include "graphics/NapisyQt.h"
 #include "model/Kolumny.h"
 
 namespace kelmor {
@@ -168,23 +170,27 @@ void DelegatKomorki::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     }
 }
 
-QWidget* DelegatKomorki::createEditor(QWidget* rodzic, const QStyleOptionViewItem&,
-                                      const QModelIndex&) const {
+void poprawWpisywanyTekst(QLineEdit* e, const QString& tekst) {
+    if (e->text() == tekst) return;
+    const int kursor = e->cursorPosition();
+    e->setText(tekst);
+    e->setCursorPosition(kursor);
+}
+
+QLineEdit* edytorKomorki(QWidget* rodzic, QAbstractItemDelegate* d, bool liczba) {
     auto* e = new QLineEdit(rodzic);
     e->setFrame(false);
-    auto* self = const_cast<DelegatKomorki*>(this);
-    // Every change reaches the cell at once; a comma becomes a point.
-    connect(e, &QLineEdit::textEdited, self, [self, e](const QString& t) {
-        if (t.contains(',')) {
-            const int kursor = e->cursorPosition();
-            QString z = t;
-            z.replace(',', '.');
-            e->setText(z);
-            e->setCursorPosition(kursor);
-        }
-        emit self->commitData(e);
+    QObject::connect(e, &QLineEdit::textEdited, d, [d, e, liczba](const QString& t) {
+        poprawWpisywanyTekst(e, q(tekstWpisywany(s(t), liczba)));
+        emit d->commitData(e);
     });
     return e;
+}
+
+QWidget* DelegatKomorki::createEditor(QWidget* rodzic, const QStyleOptionViewItem&,
+                                      const QModelIndex&) const {
+    // Every cell of the three tables takes numbers the same way.
+    return edytorKomorki(rodzic, const_cast<DelegatKomorki*>(this), true);
 }
 
 void DelegatKomorki::setEditorData(QWidget* e, const QModelIndex& i) const {
@@ -197,9 +203,7 @@ void DelegatKomorki::setEditorData(QWidget* e, const QModelIndex& i) const {
 void DelegatKomorki::setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const {
     auto* le = qobject_cast<QLineEdit*>(e);
     if (!le) return;
-    QString t = le->text();
-    t.replace(',', '.');
-    m->setData(i, t, Qt::EditRole);
+    m->setData(i, q(tekstWpisywany(s(le->text()), true)), Qt::EditRole);
 }
 
 bool DelegatKomorki::eventFilter(QObject* o, QEvent* e) {

@@ -12,6 +12,8 @@
 
 #include "app/Edytor.h"
 
+class QLineEdit;
+
 namespace kelmor {
 
 // Model rows are the table's data rows: model row r is table row r + 1.
@@ -58,6 +60,13 @@ class NaglowekTabeli : public QHeaderView {
 };
 
 class WidokTabeli;
+
+// A line edit being typed into shows `tekst` when it differs, the cursor
+// where it was.
+void poprawWpisywanyTekst(QLineEdit* e, const QString& tekst);
+// The cell editor of a table delegate `d`: each change reaches the cell at
+// once (commitData); in a number cell a typed comma becomes a point.
+QLineEdit* edytorKomorki(QWidget* rodzic, QAbstractItemDelegate* d, bool liczba);
 
 // Draws marker, result and withdrawn cells; edits cells in a line edit
 // that turns a typed comma into a point and reports every change.

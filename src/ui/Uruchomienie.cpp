@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
 
@@ -25,31 +24,31 @@ void zapiszZrzuty(TEd& okno, const QString& folder) {
     const char* nazwy[] = {"0_tytulowa", "1_katalog", "2_obiekt",
                            "3_tabela",   "4_trasa",   "5_obliczenia"};
     for (int i = 0; i < 6; ++i) {
-        okno.Strony->setCurrentIndex(i);
+        okno.wybierzZakladke(static_cast<Zakladka>(i));
         QApplication::processEvents();
         okno.grab().save(QDir(folder).filePath(QString(nazwy[i]) + ".png"));
     }
     // After a calculation, when this build can calculate.
     if (polecenieDostepne(Obliczanie)) {
-        okno.Strony->setCurrentIndex(5);
+        okno.wybierzZakladke(Zakladka::Obliczenia);
         QApplication::processEvents();
         wykonajObliczeniaOkna(okno.edytor());
         okno.odswiez();
         QApplication::processEvents();
         okno.grab().save(QDir(folder).filePath("6_po_obliczeniach.png"));
-        okno.Strony->setCurrentIndex(3);
+        okno.wybierzZakladke(Zakladka::TOS);
         QApplication::processEvents();
         okno.grab().save(QDir(folder).filePath("7_tabela_wyniki.png"));
-        okno.Strony->setCurrentIndex(5);
+        okno.wybierzZakladke(Zakladka::Obliczenia);
         zapiszZrzutyWynikow(okno, folder);
     }
     // The sheet of simplified formulas, as it shows with that method chosen.
     ustawMetode(okno.edytor(), 2, 4);
     okno.odswiez();
-    okno.Strony->setCurrentIndex(5);
+    okno.wybierzZakladke(Zakladka::Obliczenia);
     QApplication::processEvents();
     okno.grab().save(QDir(folder).filePath("8_metoda.png"));
-    okno.Strony->setCurrentIndex(6);
+    okno.wybierzZakladke(Zakladka::Wzory);
     QApplication::processEvents();
     okno.grab().save(QDir(folder).filePath("9_wzory.png"));
     okno.pomoc()->pokazTemat(40);

@@ -73,6 +73,24 @@ TEST(Wpisywanie, ResultColumnsAreNotParsedNorMarkChanged) {
     EXPECT_FALSE(s.e.ob.DaneZmienione);
 }
 
+TEST(Wpisywanie, CommaTypedIntoANumberCellBecomesAPointAtOnce) {
+    struct Przypadek {
+        const char* wpisany;
+        bool liczba;
+        const char* widoczny;
+    };
+    const Przypadek przypadki[] = {
+        {"1,5", true, "1.5"}, {",,2", true, "..2"},       {"12.5", true, "12.5"},
+        {"", true, ""},       {"Łódź,1", true, "Łódź.1"}, {"Polna 1,2", false, "Polna 1,2"},
+    };
+    for (const auto& p : przypadki) {
+        const std::string widoczny = tekstWpisywany(p.wpisany, p.liczba);
+        EXPECT_EQ(widoczny, p.widoczny) << p.wpisany;
+        // Same length: the cursor of the editor stays where it was.
+        EXPECT_EQ(widoczny.size(), std::string(p.wpisany).size()) << p.wpisany;
+    }
+}
+
 // ---- Leaving and entering cells ----------------------------------------
 
 TEST(Przejscia, ResultCellsCannotBeEntered) {

@@ -64,34 +64,35 @@ TEST_F(Narzedzia, MenusHoldTheirItemsAndShortcuts) {
             r << a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString());
         return r;
     };
-    EXPECT_EQ(teksty(okno->menuEdycja), QStringList{"Edytuj grupę odcinków"});
-    EXPECT_EQ(teksty(okno->menuSzukaj),
+    EXPECT_EQ(teksty(menuOkna("Edycja")), QStringList{"Edytuj grupę odcinków"});
+    EXPECT_EQ(teksty(menuOkna("Szukaj")),
               (QStringList{"Szukaj węzła w kolumnie węzłów końcowych... Ctrl+W",
                            "Szukaj węzła w kolumnie węzłów początkowych... Ctrl+P"}));
-    EXPECT_EQ(teksty(okno->menuNarzedzia), (QStringList{"&Obliczanie długości odcinka...",
-                                                        "Obliczanie poborów mikrorejonu..."}));
-    EXPECT_EQ(teksty(okno->menuOpcje), QStringList{"&Ukrywanie zbędnych kolumn..."});
-    for (QMenu* m : {okno->menuEdycja, okno->menuSzukaj, okno->menuNarzedzia, okno->menuOpcje})
+    EXPECT_EQ(teksty(menuOkna("Narzedzia")), (QStringList{"&Obliczanie długości odcinka...",
+                                                          "Obliczanie poborów mikrorejonu..."}));
+    EXPECT_EQ(teksty(menuOkna("Opcje")), QStringList{"&Ukrywanie zbędnych kolumn..."});
+    for (QMenu* m :
+         {menuOkna("Edycja"), menuOkna("Szukaj"), menuOkna("Narzedzia"), menuOkna("Opcje")})
         EXPECT_TRUE(m->menuAction()->isVisible());
 }
 
 TEST_F(Narzedzia, CtrlPSearchesOnTheTableTabAndImportsChangesElsewhere) {
     zakladka(Zakladka::Cisn);
-    EXPECT_EQ(okno->actImportZmiany->shortcut(), QKeySequence("Ctrl+P"));
-    EXPECT_FALSE(okno->actSzukajPoczatkowy->isEnabled());
-    EXPECT_FALSE(okno->actSzukajKoncowy->isEnabled());
+    EXPECT_EQ(akcja("actImportZmiany")->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_FALSE(akcja("actSzukajPoczatkowy")->isEnabled());
+    EXPECT_FALSE(akcja("actSzukajKoncowy")->isEnabled());
     zakladka(Zakladka::TOS);
-    EXPECT_TRUE(okno->actImportZmiany->shortcut().isEmpty());
-    EXPECT_TRUE(okno->actSzukajPoczatkowy->isEnabled());
+    EXPECT_TRUE(akcja("actImportZmiany")->shortcut().isEmpty());
+    EXPECT_TRUE(akcja("actSzukajPoczatkowy")->isEnabled());
     zakladka(Zakladka::Trasa);
-    EXPECT_EQ(okno->actImportZmiany->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(akcja("actImportZmiany")->shortcut(), QKeySequence("Ctrl+P"));
 }
 
 TEST_F(Narzedzia, GroupEditStaysOpenChangesTheTableAndListsTheNumbers) {
     zakladka(Zakladka::TOS);
-    okno->actEdycjaGrupy->trigger();
+    akcja("actEdycjaGrupy")->trigger();
     QApplication::processEvents();
-    TEdycjaGrupy* g = okno->EdycjaGrupy;
+    TEdycjaGrupy* g = element<TEdycjaGrupy>("TEdycjaGrupy");
     ASSERT_TRUE(g->isVisible());
     EXPECT_FALSE(g->isModal());
     EXPECT_EQ(g->windowTitle(), "Edycja grupy odcinków");
@@ -136,7 +137,7 @@ TEST_F(Narzedzia, FindNodeSelectsTheRowAndRemembersTheName) {
         s->EdNazwaWezla->setText("W7");
         QTest::mouseClick(s->BuSzukaj, Qt::LeftButton);
     });
-    okno->actSzukajKoncowy->trigger();
+    akcja("actSzukajKoncowy")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(e.siec.wiersz, 7);
     EXPECT_EQ(grid()->currentIndex().row(), 6);
@@ -149,7 +150,7 @@ TEST_F(Narzedzia, FindNodeSelectsTheRowAndRemembersTheName) {
         EXPECT_EQ(s->EdNazwaWezla->text(), "W7");
         QTest::mouseClick(s->BuAnuluj, Qt::LeftButton);
     });
-    okno->actSzukajPoczatkowy->trigger();
+    akcja("actSzukajPoczatkowy")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(e.siec.wiersz, 7);
 
@@ -157,14 +158,14 @@ TEST_F(Narzedzia, FindNodeSelectsTheRowAndRemembersTheName) {
     gdyModalne([](QWidget* w) {
         QTest::mouseClick(qobject_cast<TFSzukajwezel*>(w)->BuSzukaj, Qt::LeftButton);
     });
-    okno->actSzukajPoczatkowy->trigger();
+    akcja("actSzukajPoczatkowy")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(e.siec.wiersz, 8);
     kanal.wyczysc();
     gdyModalne([](QWidget* w) {
         QTest::mouseClick(qobject_cast<TFSzukajwezel*>(w)->BuSzukaj, Qt::LeftButton);
     });
-    okno->actSzukajPoczatkowy->trigger();
+    akcja("actSzukajPoczatkowy")->trigger();
     QApplication::processEvents();
     ASSERT_EQ(kanal.wpisy.size(), 1u);
     EXPECT_EQ(kanal.wpisy[0].tekst,
@@ -182,9 +183,9 @@ TEST_F(Narzedzia, MicroRegionWritesTheDemandsAndKeepsItsTotal) {
         QTest::keyClicks(m->Edit1, "78");
         QTest::mouseClick(m->BuOblicz, Qt::LeftButton);
     });
-    okno->actMikrorejon->trigger();
+    akcja("actMikrorejon")->trigger();
     QApplication::processEvents();
-    EXPECT_FALSE(okno->FMikrorejon->isVisible());
+    EXPECT_FALSE(element<TFMikrorejon>("TFMikrorejon")->isVisible());
     // Lengths 10..120 sum to 780: segment w takes 78 x 10w / 780 = w.
     EXPECT_EQ(grid(kol::PoborOdc, 1), "1.00");
     EXPECT_EQ(grid(kol::PoborOdc, 12), "12.00");
@@ -194,7 +195,7 @@ TEST_F(Narzedzia, MicroRegionWritesTheDemandsAndKeepsItsTotal) {
         EXPECT_EQ(m->Edit1->text(), "78");
         QTest::mouseClick(m->BuAnuluj, Qt::LeftButton);
     });
-    okno->actMikrorejon->trigger();
+    akcja("actMikrorejon")->trigger();
     QApplication::processEvents();
 }
 
@@ -207,12 +208,12 @@ TEST_F(Narzedzia, HiddenColumnsNarrowAtOnceAndTheDemandWarningKeepsTheWindow) {
         c->findChild<QCheckBox*>("CheckBoxXY")->setChecked(true);
         QTest::mouseClick(c->BuOK, Qt::LeftButton);
     });
-    okno->actUkrywanieKolumn->trigger();
+    akcja("actUkrywanieKolumn")->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(e.ob.opcje.CheckBoxXY);
     EXPECT_EQ(grid()->columnWidth(kol::X), 2);
     EXPECT_EQ(grid()->columnWidth(kol::Y), 2);
-    EXPECT_FALSE(okno->Cochowac->isVisible());
+    EXPECT_FALSE(element<TCochowac>("TCochowac")->isVisible());
 
     kanal.wyczysc();
     gdyModalne([this](QWidget* w) {
@@ -228,7 +229,7 @@ TEST_F(Narzedzia, HiddenColumnsNarrowAtOnceAndTheDemandWarningKeepsTheWindow) {
         EXPECT_EQ(grid()->columnWidth(kol::PoborWez), 2);
         QTest::mouseClick(c->BuAnuluj, Qt::LeftButton);
     });
-    okno->actUkrywanieKolumn->trigger();
+    akcja("actUkrywanieKolumn")->trigger();
     QApplication::processEvents();
     ASSERT_EQ(kanal.wpisy.size(), 1u);
     EXPECT_EQ(kanal.wpisy[0].tekst,
@@ -247,7 +248,7 @@ TEST_F(Narzedzia, LengthModeIsSetInItsWindowAndExplainedAfter) {
         QTest::mouseClick(t->pozycje[0], Qt::LeftButton);
         QTest::mouseClick(t->BuOK, Qt::LeftButton);
     });
-    okno->actDlugoscOdcinka->trigger();
+    akcja("actDlugoscOdcinka")->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(e.TrybLiczeniaDlugosci);
     ASSERT_EQ(kanal.wpisy.size(), 1u);
@@ -290,8 +291,8 @@ TEST(NarzedziaDuzaSiec, GroupEditAndSearchWorkOnNineThousandRows) {
         e.ob.liczbaOdcinkow = n;
     });
     t.zakladka(Zakladka::TOS);
-    t.okno->actEdycjaGrupy->trigger();
-    TEdycjaGrupy* g = t.okno->EdycjaGrupy;
+    t.akcja("actEdycjaGrupy")->trigger();
+    TEdycjaGrupy* g = t.element<TEdycjaGrupy>("TEdycjaGrupy");
     g->RBWszystkie->setChecked(true);
     g->CBDn->setChecked(true);
     g->EdDn->setText("0");
@@ -320,7 +321,7 @@ TEST(NarzedziaDuzaSiec, GroupEditAndSearchWorkOnNineThousandRows) {
         s->EdNazwaWezla->setText("W9997");
         QTest::mouseClick(s->BuSzukaj, Qt::LeftButton);
     });
-    t.okno->actSzukajKoncowy->trigger();
+    t.akcja("actSzukajKoncowy")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(t.grid(kol::NumerOdcinka, t.e.siec.wiersz), "9997");
 }

@@ -2,7 +2,10 @@
 // A main window over an editor whose messages are recorded, with helpers to
 // type into the network table the way a user does.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -45,11 +48,22 @@ struct OknoTest {
         EXPECT_NE(w, nullptr) << nazwa;
         return w;
     }
+    // Any object of the window by its name: the tab control, menus,
+    // actions, the information panel and its timer, the tool windows.
+    template <class T>
+    T* element(const char* nazwa) const {
+        T* o = okno->findChild<T*>(nazwa);
+        EXPECT_NE(o, nullptr) << nazwa;
+        return o;
+    }
+    QTabWidget* strony() const { return element<QTabWidget>("Strony"); }
+    QMenu* menuOkna(const char* nazwa) const { return element<QMenu>(nazwa); }
+    QAction* akcja(const char* nazwa) const { return element<QAction>(nazwa); }
     WidokTabeli* grid() const { return kontrolka<WidokTabeli>("Grid"); }
     ModelTabeli* modelSieci() const { return grid()->modelTabeli(); }
 
     void zakladka(Zakladka z) {
-        okno->Strony->setCurrentIndex(static_cast<int>(z));
+        okno->wybierzZakladke(z);
         QApplication::processEvents();
     }
     // Makes a cell of the network table current as a click would.

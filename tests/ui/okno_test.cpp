@@ -31,10 +31,10 @@ class Okno : public ::testing::Test, public OknoTest {};
 
 TEST_F(Okno, StartujeZTytulemIStronaTytulowa) {
     EXPECT_EQ(okno->windowTitle(), "KELMOR 5.2");
-    EXPECT_EQ(okno->Strony->currentIndex(), 0);
-    EXPECT_EQ(okno->Strony->count(), 7);
-    EXPECT_EQ(okno->Strony->tabText(3), "Tabela opisu sieci");
-    EXPECT_FALSE(okno->Strony->isTabVisible(static_cast<int>(Zakladka::Wzory)));
+    EXPECT_EQ(strony()->currentIndex(), 0);
+    EXPECT_EQ(strony()->count(), 7);
+    EXPECT_EQ(strony()->tabText(3), "Tabela opisu sieci");
+    EXPECT_FALSE(strony()->isTabVisible(static_cast<int>(Zakladka::Wzory)));
     EXPECT_FALSE(kontrolka<QListWidget>("ListBoxAnalizaDanych")->isVisible());
     EXPECT_FALSE(kontrolka<QListWidget>("ListBoxWyni")->isVisible());
     EXPECT_FALSE(kontrolka<QToolButton>("BBElip1")->isVisible());
@@ -100,8 +100,8 @@ TEST_F(Okno, PowtorzonyNumerOdcinkaZatrzymujeWWierszu) {
 }
 
 TEST_F(Okno, MenuTabeliSaWidoczneTylkoNaJejZakladce) {
-    const QMenu* menu[] = {okno->menuEdycja, okno->menuSzukaj, okno->menuNarzedzia,
-                           okno->menuOpcje};
+    const QMenu* menu[] = {menuOkna("Edycja"), menuOkna("Szukaj"), menuOkna("Narzedzia"),
+                           menuOkna("Opcje")};
     for (int i = 0; i <= static_cast<int>(Zakladka::Obliczenia); ++i) {
         zakladka(static_cast<Zakladka>(i));
         const bool tos = i == static_cast<int>(Zakladka::TOS);
@@ -113,8 +113,8 @@ TEST_F(Okno, MenuTabeliSaWidoczneTylkoNaJejZakladce) {
             for (const QMenu* m : menu) EXPECT_FALSE(m->menuAction()->isVisible()) << i;
         }
     }
-    EXPECT_TRUE(okno->menuPlik->menuAction()->isVisible());
-    EXPECT_TRUE(okno->menuPomoc->menuAction()->isVisible());
+    EXPECT_TRUE(menuOkna("Plik")->menuAction()->isVisible());
+    EXPECT_TRUE(menuOkna("Pomoc")->menuAction()->isVisible());
 }
 
 TEST_F(Okno, KolumnyWynikowZnikajaPoEdycji) {
@@ -280,15 +280,15 @@ TEST_F(Okno, PodpowiedzKolumnyNaPaskuStanu) {
 TEST_F(Okno, PanelInformacjiZnikaPoCzasie) {
     e.pokazInformacje("Dane zostały zapisane");
     okno->odswiez();
-    EXPECT_TRUE(okno->PanelInformacji->isVisible());
-    EXPECT_EQ(okno->PanelInformacji->text(), "  Dane zostały zapisane");
-    EXPECT_TRUE(okno->Timerhint->isActive());
-    EXPECT_EQ(okno->Timerhint->interval(), 7000);
-    okno->Timerhint->start(1);
+    EXPECT_TRUE(element<QLabel>("PanelInformacji")->isVisible());
+    EXPECT_EQ(element<QLabel>("PanelInformacji")->text(), "  Dane zostały zapisane");
+    EXPECT_TRUE(element<QTimer>("Timerhint")->isActive());
+    EXPECT_EQ(element<QTimer>("Timerhint")->interval(), 7000);
+    element<QTimer>("Timerhint")->start(1);
     QTest::qWait(30);
-    EXPECT_FALSE(okno->PanelInformacji->isVisible());
-    EXPECT_EQ(okno->Timerhint->interval(), 7000);
-    EXPECT_EQ(okno->PanelInformacji->parentWidget(), kontrolka<QWidget>("Trasa"));
+    EXPECT_FALSE(element<QLabel>("PanelInformacji")->isVisible());
+    EXPECT_EQ(element<QTimer>("Timerhint")->interval(), 7000);
+    EXPECT_EQ(element<QLabel>("PanelInformacji")->parentWidget(), kontrolka<QWidget>("Trasa"));
 }
 
 TEST_F(Okno, WyborWzoruUproszczonego) {
@@ -296,7 +296,7 @@ TEST_F(Okno, WyborWzoruUproszczonego) {
     EXPECT_TRUE(kontrolka<QComboBox>("CBstrata")->isVisible());
     kontrolka<QComboBox>("CBstrata")->setCurrentIndex(2);
     emit kontrolka<QComboBox>("CBstrata")->activated(2);
-    EXPECT_TRUE(okno->Strony->isTabVisible(static_cast<int>(Zakladka::Wzory)));
+    EXPECT_TRUE(strony()->isTabVisible(static_cast<int>(Zakladka::Wzory)));
     EXPECT_TRUE(kontrolka<QLabel>("LaJakiWzor")->isVisible());
     EXPECT_EQ(kontrolka<QLabel>("LaJakiWzor")->text(), "Nie wybrano wzoru");
     EXPECT_EQ(e.ob.OpisMetody, "Nie wybrano wzoru");
@@ -308,7 +308,7 @@ TEST_F(Okno, WyborWzoruUproszczonego) {
     kontrolka<QComboBox>("CBstrata")->setCurrentIndex(0);
     emit kontrolka<QComboBox>("CBstrata")->activated(0);
     EXPECT_FALSE(kontrolka<QLabel>("LaJakiWzor")->isVisible());
-    EXPECT_FALSE(okno->Strony->isTabVisible(static_cast<int>(Zakladka::Wzory)));
+    EXPECT_FALSE(strony()->isTabVisible(static_cast<int>(Zakladka::Wzory)));
     EXPECT_EQ(e.ob.OpisMetody, "Metoda dokładna");
 }
 
@@ -352,7 +352,7 @@ TEST_F(Okno, OdczytDanychZMenuWypelniaPolaIPodpis) {
         dialogi.push_back(d);
         return plik;
     });
-    okno->actOdczytDanych->trigger();
+    akcja("actOdczytDanych")->trigger();
     ustawDialogPliku({});
     ASSERT_EQ(dialogi.size(), 1u);
     EXPECT_EQ(dialogi[0].tytul, "Odczyt danych z pliku");
@@ -361,7 +361,7 @@ TEST_F(Okno, OdczytDanychZMenuWypelniaPolaIPodpis) {
     EXPECT_EQ(kontrolka<QLineEdit>("EdTytu")->text(),
               "Osiedle Zielone Wzgórze - sieć niskiego ciśnienia");
     EXPECT_EQ(kontrolka<QLineEdit>("EdPminDop")->text(), "1.8");
-    EXPECT_EQ(okno->Strony->currentIndex(), static_cast<int>(Zakladka::Cisn));
+    EXPECT_EQ(strony()->currentIndex(), static_cast<int>(Zakladka::Cisn));
     EXPECT_FALSE(e.ob.DaneZmienione);
     EXPECT_TRUE(e.ob.PotrzebnaAnaliza);
     EXPECT_EQ(modelSieci()->rowCount(), e.ob.Grid.liczbaWierszy() - 1);
@@ -369,8 +369,8 @@ TEST_F(Okno, OdczytDanychZMenuWypelniaPolaIPodpis) {
 
 TEST_F(Okno, AnulowanyDialogNicNieZmienia) {
     ustawDialogPliku([](const DialogPliku&) -> std::optional<std::string> { return std::nullopt; });
-    okno->actOdczytDanych->trigger();
-    okno->actZapisXml->trigger();
+    akcja("actOdczytDanych")->trigger();
+    akcja("actZapisXml")->trigger();
     ustawDialogPliku({});
     EXPECT_EQ(okno->windowTitle(), "KELMOR 5.2");
     EXPECT_EQ(kontrolka<QLineEdit>("EdTytu")->text(), "");
@@ -421,10 +421,9 @@ TEST_F(Okno, PomocMaKazdyTematKtoryOknoOtwieraIOpisujeTylkoIstniejaceMenu) {
     // The topics of the visible tabs, of the help buttons, the window's own
     // and the table of contents.
     std::vector<int> tematy = {10, 13};
-    for (int i = 0; i < okno->Strony->count(); ++i) {
+    for (int i = 0; i < strony()->count(); ++i) {
         const int t = tematPomocyZakladki(static_cast<Zakladka>(i));
-        const bool osiagalna =
-            okno->Strony->isTabVisible(i) || i == static_cast<int>(Zakladka::Wzory);
+        const bool osiagalna = strony()->isTabVisible(i) || i == static_cast<int>(Zakladka::Wzory);
         if (osiagalna) tematy.push_back(t);
     }
     for (auto* b : okno->findChildren<QToolButton*>(QRegularExpression("^BBhelp(\\d+)$")))
@@ -442,7 +441,8 @@ TEST_F(Okno, PomocMaKazdyTematKtoryOknoOtwieraIOpisujeTylkoIstniejaceMenu) {
         EXPECT_TRUE(pomoc.maTemat(t)) << "link to " << t;
     }
     // A menu is described only when the window has a command in it.
-    for (QMenu* m : {okno->menuEdycja, okno->menuSzukaj, okno->menuNarzedzia, okno->menuOpcje}) {
+    for (QMenu* m :
+         {menuOkna("Edycja"), menuOkna("Szukaj"), menuOkna("Narzedzia"), menuOkna("Opcje")}) {
         const QString nazwa = m->title().remove('&');
         bool maPolecenie = false;
         for (QAction* a : m->actions()) maPolecenie = maPolecenie || a->isVisible();

@@ -43,7 +43,7 @@ TEST_F(WierszPolecen, BatchRunLeavingTheWindowOpenKeepsItsResults) {
     QApplication::processEvents();
 
     EXPECT_TRUE(fs::exists(sciezka("osiedle_Wyniki.XML")));
-    EXPECT_EQ(okno->Strony->currentIndex(), static_cast<int>(Zakladka::Obliczenia));
+    EXPECT_EQ(strony()->currentIndex(), static_cast<int>(Zakladka::Obliczenia));
     // The report and the result columns of the calculation are still there.
     EXPECT_TRUE(e.ob.WynikiAktualne);
     EXPECT_EQ(kontrolka<QLabel>("LaRaport1")->text(), "Koniec obliczeń");

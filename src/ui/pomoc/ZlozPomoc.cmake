@@ -25,6 +25,8 @@ function(kelmor_zloz_pomoc cel)
     string(APPEND tresc "\n${temat}")
   endforeach()
   file(READ ${CMAKE_CURRENT_SOURCE_DIR}/pomoc/poczatek.html poczatek)
+  # The head names the program's version (@PROJECT_VERSION@, from model/Wersja.h).
+  string(CONFIGURE "${poczatek}" poczatek @ONLY)
   file(WRITE ${cel}.tmp "${poczatek}
 <div class=\"temat\" id=\"t10\">
 <h2>KELMOR ${PROJECT_VERSION} - spis treści</h2>
