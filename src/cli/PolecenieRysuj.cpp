@@ -23,6 +23,7 @@ namespace kelmor::cli {
 namespace {
 
 constexpr char kNazwa[] = "rysuj";
+constexpr char kZaMalyFragment[] = "Za mały fragment";
 
 void pomocRysuj() {
     std::printf(
@@ -54,8 +55,9 @@ void pomocRysuj() {
         "  --help               ten opis\n\n"
         "Kod wyjścia: 0 - obraz zapisany, 3 - nie uzyskano wymaganej dokładności\n"
         "obliczeń (obraz z wynikami orientacyjnymi), 1 - obliczenia przerwane lub\n"
-        "niemożliwe, brak współrzędnych albo błąd zapisu, 2 - błędne wywołanie\n"
-        "albo nie można wczytać danych.\n");
+        "niemożliwe, brak współrzędnych, za mały fragment planu (wszystkie węzły\n"
+        "w obrębie 5 jednostek) albo błąd zapisu, 2 - błędne wywołanie (także za\n"
+        "mały fragment w --okno) albo nie można wczytać danych.\n");
 }
 
 bool czytajOkno(const std::string& t, OknoSchematu& o) {
@@ -127,6 +129,7 @@ int polecenieRysuj(const Argumenty& wejscie) {
     const bool maOkno = opcja("--okno") != nullptr;
     if (maOkno && !czytajOkno(*opcja("--okno"), okno))
         return bladUzycia(kNazwa, "błędne okno: " + *opcja("--okno") + " (XMIN,XMAX,YMIN,YMAX)");
+    if (maOkno && zaMalyFragment(okno)) return bladUzycia(kNazwa, kZaMalyFragment);
     QSize rozmiar(1200, 800);
     if (const std::string* s = opcja("--rozmiar"); s && !czytajRozmiar(*s, rozmiar))
         return bladUzycia(kNazwa, "błędny rozmiar: " + *s + " (SZERxWYS, od 50 do 20000)");
@@ -158,12 +161,13 @@ int polecenieRysuj(const Argumenty& wejscie) {
                 return kKodPrzerwano;
             }
             okno = oknoZZakresu(ed.ob.zakres);
+            if (zaMalyFragment(okno)) {
+                std::fprintf(stderr, "kelmor-cli rysuj: %s\n", kZaMalyFragment);
+                return kKodPrzerwano;
+            }
         }
         ProgiKlas progi;
-        if (const Wyniki* w = ed.ob.wyniki())
-            progi = w->progi;
-        else if (const ModelSieci* m = modelSieci(ed.ob); m && o.kolor)
-            progi = UstawProgiKlas(*m, ed.ob.parametry.PminDop);
+        if (const Wyniki* w = ed.ob.wyniki()) progi = w->progi;
         const bool ok = zapiszObraz(
             *schemat, rozmiar, 1,
             [&](QPainter& p, const QRect& obszar, int) {

@@ -84,7 +84,7 @@ void dodajWydrukSchematu(TSchemat& s, Edytor& e) {
     }
     QObject::connect(BuDrukuj, &QPushButton::clicked, &s, [&s, &e] {
         drukujZDialogiem(
-            &s, kTytulSchematu,
+            &s, kTytulSchematu, e.ob.parametry.Tytul,
             [&s, &e, okno = oknoWydruku(s)](QPrinter& p) {
                 DrukujSchemat(p, e.ob, okno, s.progi, opcjeSchematu(s), e.kanal);
             },
@@ -92,7 +92,7 @@ void dodajWydrukSchematu(TSchemat& s, Edytor& e) {
     });
     QObject::connect(WydrukDoSchowka, &QPushButton::clicked, &s, [&s, &e] {
         QGuiApplication::clipboard()->setImage(
-            ObrazSchowkaSchematu(e.ob, s.okno, s.progi, opcjeSchematu(s), e.kanal));
+            ObrazSchowkaSchematu(e.ob, oknoWydruku(s), s.progi, opcjeSchematu(s), e.kanal));
     });
 }
 
@@ -111,7 +111,7 @@ void dodajWydrukLiniiCisnien(TFormPiezo& f, Edytor& e) {
         if (trasy.empty() || !m) return;
         const int n = f.UpDown1->value();
         drukujZDialogiem(
-            &f, kTytulLiniiCisnien,
+            &f, kTytulLiniiCisnien, e.ob.parametry.Tytul,
             [&, trasy, n](QPrinter& p) {
                 WykresTras w;
                 ListaTras(e.ob, *m, w);
