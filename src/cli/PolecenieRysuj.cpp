@@ -55,9 +55,9 @@ void pomocRysuj() {
         "  --help               ten opis\n\n"
         "Kod wyjścia: 0 - obraz zapisany, 3 - nie uzyskano wymaganej dokładności\n"
         "obliczeń (obraz z wynikami orientacyjnymi), 1 - obliczenia przerwane lub\n"
-        "niemożliwe, brak współrzędnych, za mały fragment planu (wszystkie węzły\n"
-        "w obrębie 5 jednostek) albo błąd zapisu, 2 - błędne wywołanie (także za\n"
-        "mały fragment w --okno) albo nie można wczytać danych.\n");
+        "niemożliwe, brak współrzędnych albo błąd zapisu, 2 - błędne wywołanie\n"
+        "(także okno --okno nie szersze ani nie wyższe niż 5 jednostek: \"Za mały\n"
+        "fragment\") albo nie można wczytać danych.\n");
 }
 
 bool czytajOkno(const std::string& t, OknoSchematu& o) {
@@ -161,10 +161,6 @@ int polecenieRysuj(const Argumenty& wejscie) {
                 return kKodPrzerwano;
             }
             okno = oknoZZakresu(ed.ob.zakres);
-            if (zaMalyFragment(okno)) {
-                std::fprintf(stderr, "kelmor-cli rysuj: %s\n", kZaMalyFragment);
-                return kKodPrzerwano;
-            }
         }
         ProgiKlas progi;
         if (const Wyniki* w = ed.ob.wyniki()) progi = w->progi;
