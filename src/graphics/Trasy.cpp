@@ -39,9 +39,11 @@ struct Plotno {
     double szerGruba() const { return druk ? std::max(1.0, 2 * w.JednostkaDruku) : 2; }
     int wiersz(double rzedna) const { return w.LiniaBazowa - zaokr(rzedna * w.SkalaPionowa); }
     double rzedna(const std::string& nazwa) const { return RzednaCisnienia(wyniki, nazwa); }
-    // Node labels stand clear of the ticks under the axis.
+    // Node labels stand clear of the ticks under the axis and of the grid
+    // label "0" beside it: 4 pixels down on the screen, 3 points on paper.
     int rzadEtykiet(int rzad) const {
-        return rzad == 1 ? w.LiniaBazowa + 4 : w.LiniaBazowa + 3 + w.WysokoscTekstu;
+        const int od = druk ? std::max(4, zaokr(3 * w.JednostkaDruku)) : 4;
+        return w.LiniaBazowa + od + (rzad == 1 ? 0 : w.WysokoscTekstu - 1);
     }
     QFont czcionkaTytulu() const {
         return druk && w.trasNaStronie >= 1 && w.trasNaStronie <= 5 ? czcionka(w.rozmiary[3])
@@ -146,7 +148,9 @@ void Plotno::skale() {
         if (!(druk && w.trasNaStronie >= 6)) p.drawText(QPointF(x0 + W - M + zero, yt), opis);
         najwyzszy = rzad;
     }
-    p.drawText(QPointF(x0 + M, najwyzszy + 2 + fe.ascent()),
+    // Just under the highest grid line, clear of its dots.
+    const int luz = druk ? std::max(2, zaokr(1.5 * w.JednostkaDruku)) : 2;
+    p.drawText(QPointF(x0 + M, najwyzszy + luz + fe.ascent()),
                q("[" + ob.parametry.NazwaJednostki + "]"));
     p.setFont(f);
 }
