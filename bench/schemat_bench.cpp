@@ -44,15 +44,21 @@ void BM_RysujSchemat(benchmark::State& st) {
     OpcjeSchematu o;
     ProgiKlas progi;
     if (st.range(1)) {
-        // Result cells as a calculation leaves them: pressures falling with the row.
+        // Results as a calculation leaves them: pressures falling with the row.
         ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
         ob.WynikiAktualne = true;
         const int n = ob.Grid.liczbaWierszy();
+        Wyniki w;
         for (int r = 1; r < n; ++r) {
-            ob.Grid.ustawTekst(kol::Ppocz, r, formatStaly(400.0 - 300.0 * r / n, 6, 2));
-            ob.Grid.ustawTekst(kol::Pkonc, r, formatStaly(399.0 - 300.0 * r / n, 6, 2));
+            WynikiOdcinka s;
+            s.wiersz = r;
+            s.PPocz = 400.0 - 300.0 * r / n;
+            s.PKonc = 399.0 - 300.0 * r / n;
+            w.odcinki.push_back(s);
         }
-        progi = UstawProgiKlas(50, 100, 400, 1000);
+        w.indeksuj();
+        ob.ustawWyniki(std::move(w));
+        progi.progi[0] = {50, 137.5, 225, 312.5};
         o.kolor = true;
     }
     const OknoSchematu okno = zakres(ob);

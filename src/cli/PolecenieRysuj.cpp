@@ -23,6 +23,7 @@ namespace kelmor::cli {
 namespace {
 
 constexpr char kNazwa[] = "rysuj";
+constexpr char kZaMalyFragment[] = "Za mały fragment";
 
 void pomocRysuj() {
     std::printf(
@@ -55,7 +56,8 @@ void pomocRysuj() {
         "Kod wyjścia: 0 - obraz zapisany, 3 - nie uzyskano wymaganej dokładności\n"
         "obliczeń (obraz z wynikami orientacyjnymi), 1 - obliczenia przerwane lub\n"
         "niemożliwe, brak współrzędnych albo błąd zapisu, 2 - błędne wywołanie\n"
-        "albo nie można wczytać danych.\n");
+        "(także okno --okno nie szersze ani nie wyższe niż 5 jednostek: \"Za mały\n"
+        "fragment\") albo nie można wczytać danych.\n");
 }
 
 bool czytajOkno(const std::string& t, OknoSchematu& o) {
@@ -127,6 +129,7 @@ int polecenieRysuj(const Argumenty& wejscie) {
     const bool maOkno = opcja("--okno") != nullptr;
     if (maOkno && !czytajOkno(*opcja("--okno"), okno))
         return bladUzycia(kNazwa, "błędne okno: " + *opcja("--okno") + " (XMIN,XMAX,YMIN,YMAX)");
+    if (maOkno && zaMalyFragment(okno)) return bladUzycia(kNazwa, kZaMalyFragment);
     QSize rozmiar(1200, 800);
     if (const std::string* s = opcja("--rozmiar"); s && !czytajRozmiar(*s, rozmiar))
         return bladUzycia(kNazwa, "błędny rozmiar: " + *s + " (SZERxWYS, od 50 do 20000)");
@@ -160,10 +163,7 @@ int polecenieRysuj(const Argumenty& wejscie) {
             okno = oknoZZakresu(ed.ob.zakres);
         }
         ProgiKlas progi;
-        if (const Wyniki* w = ed.ob.wyniki())
-            progi = w->progi;
-        else if (const ModelSieci* m = modelSieci(ed.ob); m && o.kolor)
-            progi = UstawProgiKlas(*m, ed.ob.parametry.PminDop);
+        if (const Wyniki* w = ed.ob.wyniki()) progi = w->progi;
         const bool ok = zapiszObraz(
             *schemat, rozmiar, 1,
             [&](QPainter& p, const QRect& obszar, int) {

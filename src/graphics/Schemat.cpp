@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Model.h"
 #include "graphics/NapisyQt.h"
 #include "model/Kolumny.h"
 #include "model/Liczby.h"
@@ -70,46 +69,32 @@ struct Para {
     bool oba() const { return ok0 && ok1; }
 };
 
-std::optional<double> wartoscKomorki(const Tabela& g, int kolumna, int r, const char* niewazne) {
-    const std::string& t = g.tekst(kolumna, r);
-    if (t.find(niewazne) != std::string::npos) return std::nullopt;
-    return naLiczbe(t);
-}
-
-Para wartosciWiersza(const Obiekt& ob, int r, Rozklad rozklad) {
+// The values of a calculated row, read from the typed results: a pressure
+// or velocity at an end where the gas reaches the critical velocity is not
+// a valid number (the table shows "????" and "W>kryt." there).
+Para wartosciWiersza(const WynikiOdcinka* o, Rozklad rozklad) {
     Para p;
-    if (!ob.WynikiAktualne || ob.Grid.liczbaKolumn() < LiczbaKolumnZWynikami) return p;
-    const Wyniki* w = ob.wyniki();
-    const WynikiOdcinka* o = w ? w->odcinekWiersza(r) : nullptr;
-    std::optional<double> a, b;
+    if (!o) return p;
     switch (rozklad) {
         case Rozklad::Cisnienia:
-            a = wartoscKomorki(ob.Grid, kol::Ppocz, r, "????");
-            b = wartoscKomorki(ob.Grid, kol::Pkonc, r, "????");
-            if (o) {
-                if (a) a = o->PPocz;
-                if (b) b = o->PKonc;
-            }
+            p = {!o->krytycznaPocz, !o->krytycznaKonc, o->PPocz, o->PKonc};
             break;
         case Rozklad::Predkosci:
-            a = wartoscKomorki(ob.Grid, kol::PredkoPocz, r, "W>kryt.");
-            b = wartoscKomorki(ob.Grid, kol::PredkoKonc, r, "W>kryt.");
-            if (o) {
-                if (a) a = o->PredkoPocz;
-                if (b) b = o->PredkoKonc;
-            }
+            p = {!o->krytycznaPocz, !o->krytycznaKonc, o->PredkoPocz, o->PredkoKonc};
             break;
         case Rozklad::Strumienie:
-            a = b = naLiczbe(ob.Grid.tekst(kol::Qoblicz, r));
-            if (o && a) a = b = o->Q;
+            p = {true, true, o->Q, o->Q};
             break;
     }
-    if (a) p.ok0 = true, p.v0 = *a;
-    if (b) p.ok1 = true, p.v1 = *b;
     return p;
 }
 
 }  // namespace
+
+bool zaMalyFragment(const OknoSchematu& o) {
+    return std::llabs(static_cast<long long>(o.Xmax) - o.Xmin) <= 5 &&
+           std::llabs(static_cast<long long>(o.Ymax) - o.Ymin) <= 5;
+}
 
 OknoSchematu oknoZZakresu(const ZakresXY& z) {
     return {z.minX, z.maxX, z.minY, z.maxY};
@@ -157,36 +142,6 @@ QColor KolorKlasy(int klasa, bool druk) {
         default:
             return druk ? QColor(255, 0, 130) : QColor(255, 0, 0);
     }
-}
-
-ProgiKlas UstawProgiKlas(double PminDop, double Cmin, double Cmax, double Qmax) {
-    ProgiKlas p;
-    p.CisnienieMinimalne = Cmin;
-    p.CisnienieMaksymalne = Cmax;
-    p.StrumienMaksymalny = Qmax;
-    p.progi[0] = {PminDop, PminDop + (Cmax - PminDop) * 0.25, PminDop + (Cmax - PminDop) * 0.5,
-                  PminDop + (Cmax - PminDop) * 0.75};
-    p.progi[1] = {4, 10, 15, 20};
-    p.progi[2] = {0, std::nearbyint(Qmax / 4), std::nearbyint(Qmax / 2),
-                  std::nearbyint(Qmax * 3 / 4)};
-    return p;
-}
-
-ProgiKlas UstawProgiKlas(const ModelSieci& m, double PminDop) {
-    const dzialka* k = m.pierwszyKorzen();
-    if (!k || !k->WezelKonc) return UstawProgiKlas(PminDop, 0, 0, 0);
-    double cmin = k->WezelKonc->Cisnienie, cmax = cmin, qmax = k->Q, wmax = 0;
-    dlaKazdegoOdcinka(m, [&](const dzialka& s) {
-        if (s.WezelKonc) {
-            cmin = std::min(cmin, s.WezelKonc->Cisnienie);
-            cmax = std::max(cmax, s.WezelKonc->Cisnienie);
-        }
-        qmax = std::max(qmax, s.Q);
-        wmax = std::max({wmax, s.PredkoPocz, s.PredkoKonc});
-    });
-    ProgiKlas p = UstawProgiKlas(PminDop, cmin, cmax, qmax);
-    p.PredkoscMaksymalna = wmax;
-    return p;
 }
 
 QFont CzcionkaSchematu(bool druk) {
@@ -272,30 +227,43 @@ void OpiszOdcinek(QPainter& p, bool druk, QPoint a, QPoint b, const QString& gor
     int e = zaokr(kat * 1800 / kPi);
     if (pionowoWDol) e = 900;
     if (!(W1 < L && W2 < L)) return;
-    QPoint g, d;
+    // Clear of the line by a pixel and the pen's width, and clear of the
+    // ends by the band the label of a segment meeting there takes: a text
+    // longer than that is shortened with an ellipsis.
+    const int d = 1 + zaokr(p.pen().widthF());
+    const int wolne = L - 2 * (H + d + 1);
+    auto skroc = [&](const QString& t, int szer) {
+        if (szer <= wolne) return t;
+        const QString k = fm.elidedText(t, Qt::ElideRight, std::max(wolne, 0));
+        return k == QStringLiteral("\u2026") ? QString() : k;
+    };
+    const QString tg = skroc(gora, W1), td = skroc(dol, W2);
+    const int w1 = fm.horizontalAdvance(tg), w2 = fm.horizontalAdvance(td);
+    QPoint g, d0;
     if (!pionowoWDol) {
-        int m = (L - s * W1) / 2;
+        int m = (L - s * w1) / 2;
         const double r = std::hypot(m, H);
         const double bk = std::asin(H / r);
         g = QPoint(a.x() + s * static_cast<int>(std::trunc(std::cos(kat + s * bk) * r)),
                    a.y() - s * static_cast<int>(std::trunc(std::sin(kat + s * bk) * r)));
-        m = (L - s * W2) / 2;
-        d = QPoint(a.x() + s * static_cast<int>(std::trunc(std::cos(kat) * std::abs(m))),
-                   a.y() - s * static_cast<int>(std::trunc(std::sin(kat) * std::abs(m))));
+        m = (L - s * w2) / 2;
+        d0 = QPoint(a.x() + s * static_cast<int>(std::trunc(std::cos(kat) * std::abs(m))),
+                    a.y() - s * static_cast<int>(std::trunc(std::sin(kat) * std::abs(m))));
     } else {
-        g = QPoint(a.x() - H, a.y() + (L + W1) / 2);
-        d = QPoint(a.x(), a.y() + (L + W2) / 2);
+        g = QPoint(a.x() - H, a.y() + (L + w1) / 2);
+        d0 = QPoint(a.x(), a.y() + (L + w2) / 2);
     }
-    auto pisz = [&](QPoint o, const QString& t) {
+    // `odsuniecie` moves the text across its baseline, away from the line.
+    auto pisz = [&](QPoint o, const QString& t, int odsuniecie) {
         if (t.isEmpty()) return;
         p.save();
         p.translate(o);
         p.rotate(-e / 10.0);
-        p.drawText(QPointF(0, fm.ascent()), t);
+        p.drawText(QPointF(0, fm.ascent() + odsuniecie), t);
         p.restore();
     };
-    pisz(g, gora);
-    pisz(d, dol);
+    pisz(g, tg, -d);
+    pisz(d0, td, d);
 }
 
 GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& ob,
@@ -313,7 +281,7 @@ GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& o
     int gorny = T + (B - T) / 20, dolny = B - (B - T) / 20;
     const long long spanX = static_cast<long long>(okno.Xmax) - okno.Xmin;
     const long long spanY = static_cast<long long>(okno.Ymax) - okno.Ymin;
-    if (std::llabs(spanX) <= 5 && std::llabs(spanY) <= 5) {
+    if (zaMalyFragment(okno)) {
         p.restore();
         k.informacja("Za mały fragment");
         return g;
@@ -354,6 +322,12 @@ GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& o
     const Tabela& G = ob.Grid;
     const int wiersze = G.liczbaWierszy();
     const bool WA = ob.WynikiAktualne && G.liczbaKolumn() >= LiczbaKolumnZWynikami;
+    const Wyniki* wyniki = ob.wyniki();
+    auto wynikiWiersza = [&](int r) { return wyniki ? wyniki->odcinekWiersza(r) : nullptr; };
+    // Text of a result cell as the table shows it, from the numbers.
+    auto wynik = [&](int kolumna, int r) {
+        return q(tekstKomorkiWynikow(G, wynikiWiersza(r), kolumna, r));
+    };
     const auto& Tq = progi.progi[static_cast<int>(o.rozklad) - 1];
     auto wewnatrz = [&](QPoint q) { return L <= q.x() && q.x() <= R && T <= q.y() && q.y() <= B; };
     auto widoczny = [&](QPoint a, QPoint b) {
@@ -387,7 +361,7 @@ GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& o
         if (pominWiersz(r)) continue;
         const std::string start = nazwaWezla(G.tekst(kol::WezelPocz, r));
         Para para;
-        if (o.kolor) para = wartosciWiersza(ob, r, o.rozklad);
+        if (o.kolor) para = wartosciWiersza(wynikiWiersza(r), o.rozklad);
         ustawKolor(o.kolor && para.oba() ? KolorKlasy(KlasaWartosci(para.v0, Tq), o.druk)
                                          : QColor(Qt::black));
         const Polozenie* ps = mapa.znajdz(start);
@@ -412,14 +386,13 @@ GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& o
         if (!o.opiszWezly) RysujGrot(p, QPoint(0, 0), 1.0, a, *b);
         ustawKolor(Qt::black);
         if (o.tylkoNumery) {
-            OpiszOdcinek(p, o.druk, a, *b, WA ? q(G.tekst(kol::Qoblicz, r)) : QString(),
+            OpiszOdcinek(p, o.druk, a, *b, WA ? wynik(kol::Qoblicz, r) : QString(),
                          q(G.tekst(kol::NumerOdcinka, r)));
         } else if (o.opiszOdcinki) {
             const QString gora =
                 q(nazwaWezla(G.tekst(kol::SrednicaNomin, r)) + "/" + G.tekst(kol::DlugoscMetry, r));
-            const QString dol =
-                WA ? q(G.tekst(kol::Qoblicz, r) + " " + G.tekst(kol::NazwaOdcinka, r))
-                   : q(G.tekst(kol::NazwaOdcinka, r));
+            const QString dol = WA ? wynik(kol::Qoblicz, r) + " " + q(G.tekst(kol::NazwaOdcinka, r))
+                                   : q(G.tekst(kol::NazwaOdcinka, r));
             OpiszOdcinek(p, o.druk, a, *b, gora, dol);
         }
     }
@@ -466,19 +439,19 @@ GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& o
             if (pominWiersz(r)) continue;
             const std::string start = nazwaWezla(G.tekst(kol::WezelPocz, r));
             Para para;
-            if (o.kolor) para = wartosciWiersza(ob, r, o.rozklad);
+            if (o.kolor) para = wartosciWiersza(wynikiWiersza(r), o.rozklad);
             ustawKolor(o.kolor && para.ok0 ? KolorKlasy(KlasaWartosci(para.v0, Tq), o.druk)
                                            : QColor(Qt::black));
             const Polozenie* ps = mapa.znajdz(start);
             if (!ps) continue;
             const QPoint a = g.naPiksel(ps->x, ps->y);
-            if (ps->zrodlo) opisz(a, q(start), WA ? q(G.tekst(kol::Ppocz, r)) : QString(), false);
+            if (ps->zrodlo) opisz(a, q(start), WA ? wynik(kol::Ppocz, r) : QString(), false);
             const auto b = koniecWiersza(r);
             if (!b) continue;
             ustawKolor(o.kolor && para.ok1 ? KolorKlasy(KlasaWartosci(para.v1, Tq), o.druk)
                                            : QColor(Qt::black));
             opisz(*b, q(nazwaWezla(G.tekst(kol::WezelKonc, r))),
-                  WA ? q(G.tekst(kol::Pkonc, r)) : QString(), true);
+                  WA ? wynik(kol::Pkonc, r) : QString(), true);
             double poz = 0.75;
             const int dx = std::abs(a.x() - b->x()), dy = std::abs(a.y() - b->y());
             if (dy < dx)

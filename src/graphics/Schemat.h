@@ -16,13 +16,14 @@
 
 namespace kelmor {
 
-class ModelSieci;
-
 // The part of the plan that is drawn, in plan units.
 struct OknoSchematu {
     int Xmin = 0, Xmax = 0, Ymin = 0, Ymax = 0;
     bool operator==(const OknoSchematu&) const = default;
 };
+
+// A window spanning 5 plan units or less both ways: "Za mały fragment".
+bool zaMalyFragment(const OknoSchematu& o);
 
 // The full extent of the coordinates the preparation computed.
 OknoSchematu oknoZZakresu(const ZakresXY& z);
@@ -62,15 +63,11 @@ int KlasaWartosci(double v, const std::array<double, 4>& T);
 // Colour of a class on the screen or on the printer.
 QColor KolorKlasy(int klasa, bool druk);
 
-// Thresholds of the three quantities from the extremes of a calculation.
-ProgiKlas UstawProgiKlas(double PminDop, double CisnienieMinimalne, double CisnienieMaksymalne,
-                         double StrumienMaksymalny);
-// The same from the calculated model: the extremes of every tree, root by root.
-ProgiKlas UstawProgiKlas(const ModelSieci& m, double PminDop);
-
 // Draws the schematic into `obszar`. `progi` are the thresholds of the
-// coloured mode; values come from the document's results (or the result
-// cells when it holds none). Shows "Za mały fragment" through `k` when the
+// coloured mode (`Wyniki::progi` of the calculation, or edited ones); the
+// values come from the document's typed results (`Obiekt::wyniki()`): a
+// row without them, and an end at the critical velocity, is drawn black.
+// Shows "Za mały fragment" through `k` when the
 // window spans 5 plan units or less both ways, and then draws nothing.
 GeometriaSchematu RysujSchemat(QPainter& p, const QRect& obszar, const Obiekt& ob,
                                const OknoSchematu& okno, const ProgiKlas& progi,

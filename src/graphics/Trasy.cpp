@@ -4,12 +4,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/Model.h"
-#include "engine/Stale.h"
 #include "graphics/NapisyQt.h"
-#include "graphics/Schemat.h"
 #include "model/Walidacja.h"
 
 namespace kelmor {
@@ -31,7 +28,7 @@ QFont czcionka(int punkty) {
 struct Plotno {
     QPainter& p;
     const Obiekt& ob;
-    const ModelSieci& m;
+    const Wyniki& wyniki;
     WykresTras& w;
     bool druk;
     int x0, top, W, H;
@@ -41,6 +38,17 @@ struct Plotno {
     double szerCienka() const { return druk ? std::max(1.0, w.JednostkaDruku / 2) : 1; }
     double szerGruba() const { return druk ? std::max(1.0, 2 * w.JednostkaDruku) : 2; }
     int wiersz(double rzedna) const { return w.LiniaBazowa - zaokr(rzedna * w.SkalaPionowa); }
+    double rzedna(const std::string& nazwa) const { return RzednaCisnienia(wyniki, nazwa); }
+    // Node labels stand clear of the ticks under the axis and of the grid
+    // label "0" beside it: 4 pixels down on the screen, 3 points on paper.
+    int rzadEtykiet(int rzad) const {
+        const int od = druk ? std::max(4, zaokr(3 * w.JednostkaDruku)) : 4;
+        return w.LiniaBazowa + od + (rzad == 1 ? 0 : w.WysokoscTekstu - 1);
+    }
+    QFont czcionkaTytulu() const {
+        return druk && w.trasNaStronie >= 1 && w.trasNaStronie <= 5 ? czcionka(w.rozmiary[3])
+                                                                    : p.font();
+    }
 
     // Axis with a tick, the minimum-pressure line and the pressure line of
     // one piece between the abscissas xa and xb.
@@ -69,8 +77,7 @@ struct Plotno {
 
     void tytul(const std::string& tekst) {
         const QFont f = p.font();
-        if (druk && w.trasNaStronie >= 1 && w.trasNaStronie <= 5)
-            p.setFont(czcionka(w.rozmiary[3]));
+        p.setFont(czcionkaTytulu());
         const QFontMetrics fm(p.font());
         const QString t = q(tekst);
         p.drawText(
@@ -115,6 +122,9 @@ void Plotno::skale() {
     const double wartoscKroku = S / (1000 * przel);
     const int odstep = zaokr(wartoscKroku * w.SkalaPionowa);
     if (odstep <= 0) return;
+    // The grid stays below the title band, so that no line runs through the title.
+    const int granica =
+        top + w.WysokoscPasa / 2 + QFontMetrics(czcionkaTytulu(), p.device()).height() + 2;
     p.setFont(czcionka(odstep >= 2 * w.WysokoscTekstu ? w.rozmiary[1] : w.rozmiary[0]));
     const QFontMetrics fe(p.font());
     const int zero = fe.horizontalAdvance("0");
@@ -122,7 +132,7 @@ void Plotno::skale() {
     p.setPen(QPen(Qt::black, druk ? t : 1));
     int rzad = w.LiniaBazowa;
     int najwyzszy = rzad;
-    for (int i = 0; rzad > top; ++i, rzad -= odstep) {
+    for (int i = 0; rzad > granica; ++i, rzad -= odstep) {
         const double v = i * wartoscKroku;
         const QString opis = w.CisnienieMaksymalne >= 10 ? QString::number(std::lround(v))
                                                          : QString::number(v, 'f', 1);
@@ -132,13 +142,15 @@ void Plotno::skale() {
         for (int x = x0 + M; x <= x0 + W - M; x += 10 * t) {
             if (druk)
                 p.drawLine(x, rzad, x + t, rzad);
-            else
-                p.drawPoint(x, rzad);
+            else  // the whole pixel (a smoothed point would come out grey)
+                p.fillRect(QRectF(x - 0.5, rzad - 0.5, 1, 1), Qt::black);
         }
         if (!(druk && w.trasNaStronie >= 6)) p.drawText(QPointF(x0 + W - M + zero, yt), opis);
         najwyzszy = rzad;
     }
-    p.drawText(QPointF(x0 + M, najwyzszy + fe.ascent()),
+    // Just under the highest grid line, clear of its dots.
+    const int luz = druk ? std::max(2, zaokr(1.5 * w.JednostkaDruku)) : 2;
+    p.drawText(QPointF(x0 + M, najwyzszy + luz + fe.ascent()),
                q("[" + ob.parametry.NazwaJednostki + "]"));
     p.setFont(f);
 }
@@ -146,14 +158,11 @@ void Plotno::skale() {
 // Walk of one tree: measures a route or draws it, and names the start of
 // the next route.
 struct Przejscie {
-    Przejscie(const wezel* start, const wezel* koniecTrasy, Plotno* plotno = nullptr,
-              const Obiekt* obiekt = nullptr, const ModelSieci* model = nullptr)
-        : S(start), F(koniecTrasy), rys(plotno), ob(obiekt), m(model) {}
+    Przejscie(const wezel* start, const wezel* koniecTrasy, Plotno* plotno = nullptr)
+        : S(start), F(koniecTrasy), rys(plotno) {}
     const wezel* S;
     const wezel* F;
     Plotno* rys;  // null: measure only
-    const Obiekt* ob;
-    const ModelSieci* m;
     bool wTrasie = false, pomin = false, koniec = false;
     const wezel* nS = nullptr;
     const wezel* nF = nullptr;
@@ -186,11 +195,9 @@ struct Przejscie {
                 if (!rys) {
                     najdluzsza = std::max(najdluzsza, C->Odleglosc - S->Odleglosc);
                 } else {
-                    rys->odcinek(odcieta(N), RzednaCisnienia(*ob, *m, *N), odcieta(C),
-                                 RzednaCisnienia(*ob, *m, *C));
-                    const int y = rzad == 1 ? rys->w.LiniaBazowa + 1
-                                            : rys->w.LiniaBazowa + rys->w.WysokoscTekstu;
-                    rys->etykieta(odcieta(C), C->Nazwa, y, rzad == 2);
+                    rys->odcinek(odcieta(N), rys->rzedna(N->Nazwa), odcieta(C),
+                                 rys->rzedna(C->Nazwa));
+                    rys->etykieta(odcieta(C), C->Nazwa, rys->rzadEtykiet(rzad), rzad == 2);
                 }
             }
             if (!pomin && C) idz(C);
@@ -200,7 +207,7 @@ struct Przejscie {
                 nazwaPocz = N->Nazwa;
                 wTrasie = false;
                 if (rys) {
-                    rys->poczatek(nazwaPocz, rys->w.LiniaBazowa + 1);
+                    rys->poczatek(nazwaPocz, rys->rzadEtykiet(1));
                     rys->tytul("Trasa " + nazwaPocz + " - " + nazwaKonca);
                     rys->skale();
                 }
@@ -254,18 +261,14 @@ double KrokSiatki(double Cmax, double przel) {
     return 0;
 }
 
-double CisnienieMaksymalneSieci(const Obiekt& ob, const ModelSieci& m) {
-    if (const Wyniki* w = ob.wyniki()) return w->progi.CisnienieMaksymalne;
-    return UstawProgiKlas(m, ob.parametry.PminDop).CisnienieMaksymalne;
+double CisnienieMaksymalneSieci(const Obiekt& ob) {
+    const Wyniki* w = ob.wyniki();
+    return w ? w->progi.CisnienieMaksymalne : 0;
 }
 
-double RzednaCisnienia(const Obiekt& ob, const ModelSieci& m, const wezel& n) {
-    const dzialka* k = m.pierwszyKorzen();
-    const double zref = k && k->WezelKonc ? k->WezelKonc->Rzedna : n.Rzedna;
-    const double przel =
-        ob.parametry.PrzelicznikCisnienia > 0 ? ob.parametry.PrzelicznikCisnienia : 1;
-    return n.Cisnienie - (zref - n.Rzedna) * (kGestoscPowietrza - n.Gestosc) *
-                             kPrzyspieszenieZiemskie / 1000 / przel;
+double RzednaCisnienia(const Wyniki& w, const std::string& nazwa) {
+    const int i = w.indeksWezla(nazwa);
+    return i < 0 ? 0 : w.wezly[i].CisnienieSkorygowane;
 }
 
 std::vector<Ttrasa> ListaTras(const Obiekt& ob, const ModelSieci& m, WykresTras& w) {
@@ -301,7 +304,8 @@ std::vector<Ttrasa> ListaTras(const Obiekt& ob, const ModelSieci& m, WykresTras&
     return lista;
 }
 
-void RysujTrase(QPainter& p, const QRect& obszar, const Obiekt& ob, const ModelSieci& m,
+// The route's nodes point into the model; the walk needs nothing else of it.
+void RysujTrase(QPainter& p, const QRect& obszar, const Obiekt& ob, const ModelSieci& /*m*/,
                 const Ttrasa& t, WykresTras& w, bool druk, bool ramka, KanalKomunikatow& k) {
     p.save();
     if (!druk) {
@@ -314,38 +318,34 @@ void RysujTrase(QPainter& p, const QRect& obszar, const Obiekt& ob, const ModelS
         p.setBrush(Qt::white);
         p.drawRect(obszar);
     }
+    const Wyniki* wyniki = ob.wyniki();
+    if (!wyniki) {
+        p.restore();
+        return;
+    }
     p.setBrush(Qt::NoBrush);
-    w.CisnienieMaksymalne = CisnienieMaksymalneSieci(ob, m);
+    w.CisnienieMaksymalne = CisnienieMaksymalneSieci(ob);
     UkladWykresu(w, obszar.x(), obszar.y(), obszar.width(), obszar.height());
     p.setFont(czcionka(w.rozmiary[1]));
     w.WysokoscTekstu = QFontMetrics(p.font()).height();
-    Plotno pl{p, ob, m, w, druk, obszar.x(), obszar.y(), obszar.width(), obszar.height()};
+    Plotno pl{p, ob, *wyniki, w, druk, obszar.x(), obszar.y(), obszar.width(), obszar.height()};
 
     if (!t.MojaTrasa) {
         if (t.WezelStartowy && t.PierwszyWezel) {
-            Przejscie pr(t.WezelStartowy, t.PierwszyWezel, &pl, &ob, &m);
+            Przejscie pr(t.WezelStartowy, t.PierwszyWezel, &pl);
             pr.idz(korzenDrzewa(t.WezelStartowy));
         }
         p.restore();
         return;
     }
 
-    // The user's route: the nodes in the model, depth-first root by root.
-    std::unordered_map<std::string, const wezel*> wezly;
-    for (const dzialka* kz : m.korzenie)
-        if (kz->WezelKonc) wezly.emplace(kz->WezelKonc->Nazwa, kz->WezelKonc);
-    dlaKazdegoOdcinka(m, [&](const dzialka& s) {
-        if (s.WezelKonc) wezly.emplace(s.WezelKonc->Nazwa, s.WezelKonc);
-    });
-    std::vector<const wezel*> wt;
+    // The user's route: every node must be one of the calculated network.
     for (const TMojaTr& e : ob.trasa) {
-        auto it = wezly.find(e.wezel);
-        if (it == wezly.end()) {
+        if (wyniki->indeksWezla(e.wezel) < 0) {
             k.informacja("Nie znaleziono w sieci węzła o nazwie " + e.wezel);
             p.restore();
             return;
         }
-        wt.push_back(it->second);
     }
     double suma = 0;
     for (const TMojaTr& e : ob.trasa) suma += e.dlugosc;
@@ -358,16 +358,16 @@ void RysujTrase(QPainter& p, const QRect& obszar, const Obiekt& ob, const ModelS
     w.SkalaPozioma = (obszar.width() - 2 * w.MarginesLewy) / suma;
     auto odc = [&](double d) { return obszar.x() + zaokr(d * w.SkalaPozioma) + w.MarginesLewy; };
     double odl = 0;
-    for (size_t i = 1; i < wt.size(); ++i) {
+    for (size_t i = 1; i < ob.trasa.size(); ++i) {
         double dl = 0;
         if (znajdzOdcinek(ob, k, ob.trasa[i - 1].wezel, ob.trasa[i].wezel, dl) <= 0) continue;
         const int xa = odc(odl);
         odl += dl;
         const int xb = odc(odl);
-        pl.odcinek(xa, RzednaCisnienia(ob, m, *wt[i - 1]), xb, RzednaCisnienia(ob, m, *wt[i]));
-        pl.etykieta(xb, ob.trasa[i].wezel, w.LiniaBazowa + 4, false);
+        pl.odcinek(xa, pl.rzedna(ob.trasa[i - 1].wezel), xb, pl.rzedna(ob.trasa[i].wezel));
+        pl.etykieta(xb, ob.trasa[i].wezel, pl.rzadEtykiet(1), false);
     }
-    pl.poczatek(ob.trasa.front().wezel, w.LiniaBazowa + 4);
+    pl.poczatek(ob.trasa.front().wezel, pl.rzadEtykiet(1));
     pl.tytul("Moja trasa " + ob.trasa.front().wezel + " - " + ob.trasa.back().wezel);
     pl.skale();
     w.SkalaPozioma = skalaTras;

@@ -48,19 +48,22 @@ struct WykresTras {
 // Chart geometry for an area of W x H pixels at (x0, top).
 void UkladWykresu(WykresTras& w, int x0, int top, int W, int H);
 
-// Highest computed node pressure, from the model or the document's results.
-double CisnienieMaksymalneSieci(const Obiekt& ob, const ModelSieci& m);
+// Highest computed node pressure (`Wyniki::progi`); 0 without results.
+double CisnienieMaksymalneSieci(const Obiekt& ob);
 
 // The route list: "Moja trasa" first when the user's route has two or more
 // nodes, then the routes of every tree. Sets w.NajdluzszaTrasa.
 std::vector<Ttrasa> ListaTras(const Obiekt& ob, const ModelSieci& m, WykresTras& w);
 
 // Gauge pressure of a node as the result columns show it (corrected for the
-// terrain to the elevation of the first source).
-double RzednaCisnienia(const Obiekt& ob, const ModelSieci& m, const wezel& n);
+// terrain to the elevation of the first source); 0 for a node the results
+// lack.
+double RzednaCisnienia(const Wyniki& w, const std::string& nazwa);
 
-// Draws one route into the area (frame filled white first when `ramka`).
-// The user's route reports missing nodes and a too short route through `k`.
+// Draws one route into the area (frame filled white first when `ramka`):
+// the walk follows the tree of `m`, the pressures are the document's typed
+// results (`Obiekt::wyniki()`; nothing but the frame without them). The
+// user's route reports missing nodes and a too short route through `k`.
 void RysujTrase(QPainter& p, const QRect& obszar, const Obiekt& ob, const ModelSieci& m,
                 const Ttrasa& t, WykresTras& w, bool druk, bool ramka, KanalKomunikatow& k);
 

@@ -15,10 +15,10 @@
 //
 // Pressures come in two forms:
 //   - `Cisnienie...`: the node pressure the calculation computed, before the
-//     terrain correction (the value the class extremes and pressure lines use);
+//     terrain correction (the value the class extremes use);
 //   - `P...`: corrected for terrain to the elevation of the first source,
 //     P = Cisnienie - (z0 - z) x (rho_air - rho) x g / 1000 / PrzelicznikCisnienia,
-//     the value the result columns 23..25 show.
+//     the value the result columns 23..25 and the pressure lines show.
 // A segment whose velocity at one end exceeds 0.8 x the speed of sound has
 // `krytycznaPocz`/`krytycznaKonc` set: its column shows "W>kryt." for the
 // velocity and "????" for the pressure and DeltaP, and a drawing should treat

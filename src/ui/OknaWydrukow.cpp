@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,7 +15,54 @@
 
 namespace kelmor {
 
-void drukujZDialogiem(QWidget* rodzic, const QString& tytulZadania,
+PodgladWydruku::PodgladWydruku(QPrinter& drukarka, std::function<void(QPrinter&)> drukuj,
+                               QWidget* rodzic)
+    : QDialog(rodzic) {
+    setObjectName("PodgladWydruku");
+    setWindowTitle("Podgląd wydruku");
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resize(900, 800);
+    podglad = new QPrintPreviewWidget(&drukarka, this);
+    podglad->setObjectName("podglad");
+    connect(podglad, &QPrintPreviewWidget::paintRequested, this,
+            [drukuj = std::move(drukuj)](QPrinter* p) { drukuj(*p); });
+    auto przycisk = [this](const char* nazwa, const char* tekst) {
+        auto* b = new QPushButton(QString::fromUtf8(tekst), this);
+        b->setObjectName(nazwa);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto* BuPomniejsz = przycisk("BuPomniejsz", "Pomniejsz");
+    auto* BuPowieksz = przycisk("BuPowieksz", "Powiększ");
+    auto* BuCalaStrona = przycisk("BuCalaStrona", "Cała strona");
+    BuDrukuj = przycisk("BuDrukuj", "Drukuj");
+    BuDrukuj->setDefault(true);
+    BuAnuluj = przycisk("BuAnuluj", "Anuluj");
+    auto* przyciski = new QHBoxLayout;
+    for (auto* b : {BuPomniejsz, BuPowieksz, BuCalaStrona}) przyciski->addWidget(b);
+    przyciski->addStretch(1);
+    przyciski->addWidget(BuDrukuj);
+    przyciski->addWidget(BuAnuluj);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(podglad, 1);
+    uklad->addLayout(przyciski);
+    connect(BuPomniejsz, &QPushButton::clicked, podglad, [this] { podglad->zoomOut(); });
+    connect(BuPowieksz, &QPushButton::clicked, podglad, [this] { podglad->zoomIn(); });
+    connect(BuCalaStrona, &QPushButton::clicked, podglad, &QPrintPreviewWidget::fitInView);
+    connect(BuDrukuj, &QPushButton::clicked, this, [this] {
+        podglad->print();
+        accept();
+    });
+    connect(BuAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ustawTytulDokumentu(QPrinter& drukarka, const std::string& tytulSieci) {
+    drukarka.setCreator("KELMOR");
+    const QString t = QString::fromStdString(tytulSieci).trimmed();
+    if (drukarka.outputFormat() == QPrinter::PdfFormat && !t.isEmpty()) drukarka.setDocName(t);
+}
+
+void drukujZDialogiem(QWidget* rodzic, const QString& tytulZadania, const std::string& tytulSieci,
                       const std::function<void(QPrinter&)>& drukuj,
                       QPageLayout::Orientation orientacja) {
     QPrinter drukarka(QPrinter::HighResolution);
@@ -24,9 +71,8 @@ void drukujZDialogiem(QWidget* rodzic, const QString& tytulZadania,
     QPrintDialog dialog(&drukarka, rodzic);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted) return;
-    QPrintPreviewDialog podglad(&drukarka, rodzic);
-    QObject::connect(&podglad, &QPrintPreviewDialog::paintRequested, rodzic,
-                     [&drukuj](QPrinter* p) { drukuj(*p); });
+    ustawTytulDokumentu(drukarka, tytulSieci);
+    PodgladWydruku podglad(drukarka, drukuj, rodzic);
     podglad.exec();
 }
 
@@ -68,12 +114,12 @@ TFcodruko::TFcodruko(Edytor& e, std::function<void()> poPoleceniu, QWidget* rodz
     };
     connect(BuDruTab, &QPushButton::clicked, this, [this] {
         const OpcjeRaportu o = opcje();
-        drukujZDialogiem(this, kTytulRaportu, [this, o](QPrinter& p) {
+        drukujZDialogiem(this, kTytulRaportu, e_.ob.parametry.Tytul, [this, o](QPrinter& p) {
             DrukujTabeleWynikow(p, e_.ob, e_.SciezkaDanych, o, e_.kanal);
         });
     });
     connect(BuZestawRur, &QPushButton::clicked, this, [this] {
-        drukujZDialogiem(this, kTytulZestawienia,
+        drukujZDialogiem(this, kTytulZestawienia, e_.ob.parametry.Tytul,
                          [this](QPrinter& p) { DrukujZestawienieRur(p, e_.ob, e_.kanal); });
     });
     connect(BuWynikiXML, &QPushButton::clicked, this, [this, wybor] {
@@ -101,7 +147,7 @@ void podlaczWydruki(Edytor& e, QWidget* okno, QPushButton* BuDrukDane, QPushButt
     auto* codruko = new TFcodruko(e, std::move(poPoleceniu), okno);
     QObject::connect(BuDruWyni, &QPushButton::clicked, okno, [codruko] { codruko->exec(); });
     QObject::connect(BuDrukDane, &QPushButton::clicked, okno, [&e, okno] {
-        drukujZDialogiem(okno, kTytulDanych, [&e](QPrinter& p) {
+        drukujZDialogiem(okno, kTytulDanych, e.ob.parametry.Tytul, [&e](QPrinter& p) {
             DrukujDaneWejsciowe(p, e.ob, e.SciezkaDanych, e.kanal);
         });
     });

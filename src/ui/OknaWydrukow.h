@@ -2,8 +2,8 @@
 // The print commands of the calculation tab: "Roboczy wydruk danych..." and
 // "Wydruk tabeli wyników..." with its dialog "Co drukować?" (the report and
 // its options, the results XML, the PROFIL and GDO exports, the pipe
-// summary). Every printout goes through the system print dialog, with a
-// preview before it.
+// summary). Every printout goes through the system print dialog, then a
+// preview that prints.
 #include <QDialog>
 #include <functional>
 
@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QPrinter;
+class QPrintPreviewWidget;
 class QPushButton;
 
 namespace kelmor {
@@ -31,9 +32,23 @@ class TFcodruko : public QDialog {
     std::function<void()> poPoleceniu_;
 };
 
-// Shows the print dialog (printing to a PDF file allowed) and a preview,
-// then prints with `drukuj`. Nothing happens when the dialog is cancelled.
-void drukujZDialogiem(QWidget* rodzic, const QString& tytulZadania,
+// The preview after the print dialog: the pages as they will come out and
+// "Drukuj", which prints them to the printer (or PDF file) the dialog chose.
+class PodgladWydruku : public QDialog {
+  public:
+    PodgladWydruku(QPrinter& drukarka, std::function<void(QPrinter&)> drukuj, QWidget* rodzic);
+    QPrintPreviewWidget* podglad = nullptr;
+    QPushButton *BuDrukuj = nullptr, *BuAnuluj = nullptr;
+};
+
+// A PDF file chosen in the print dialog gets the network's title as its
+// document title (a printer keeps the job title).
+void ustawTytulDokumentu(QPrinter& drukarka, const std::string& tytulSieci);
+
+// Shows the print dialog (printing to a PDF file allowed), then the preview
+// (`PodgladWydruku`), whose "Drukuj" prints with `drukuj`. Nothing happens
+// when either is cancelled.
+void drukujZDialogiem(QWidget* rodzic, const QString& tytulZadania, const std::string& tytulSieci,
                       const std::function<void(QPrinter&)>& drukuj,
                       QPageLayout::Orientation orientacja = QPageLayout::Portrait);
 

@@ -72,9 +72,8 @@ TFormPiezo::TFormPiezo(Edytor& e, OknoPomocy* pomoc, QWidget* rodzic)
     UpDown1->setRange(0, 10);
     UpDown1->setValue(0);
     UpDown1->findChild<QLineEdit*>()->setReadOnly(true);
-    // Routes per page matter only to the printout, which is not offered yet.
-    Laile->hide();
-    UpDown1->hide();
+    Laile->setObjectName("Laile");
+    Laile->setWordWrap(true);
 
     auto* lewy = new QVBoxLayout;
     lewy->addWidget(ListBoxTras, 1);

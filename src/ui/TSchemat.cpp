@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "engine/Model.h"
 #include "graphics/NapisyQt.h"
 #include "model/Liczby.h"
 #include "ui/Pomoc.h"
@@ -69,11 +68,9 @@ class ObrazSchematu : public QWidget {
 
 namespace {
 
-// Thresholds of the last calculation (from the model, else the results).
+// Thresholds of the last calculation, while its results are shown.
 std::optional<ProgiKlas> progiObliczen(const Obiekt& ob) {
     if (const Wyniki* w = ob.wyniki()) return w->progi;
-    if (const ModelSieci* m = modelSieci(ob); m && ob.WynikiAktualne)
-        return UstawProgiKlas(*m, ob.parametry.PminDop);
     return std::nullopt;
 }
 

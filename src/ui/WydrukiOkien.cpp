@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPrinter>
@@ -22,18 +21,22 @@ namespace kelmor {
 
 namespace {
 
-// Puts `b` beside `sasiad` in the layout that holds it.
-void wstawObok(QWidget* sasiad, QPushButton* b) {
-    QLayout* l = sasiad->parentWidget() ? sasiad->parentWidget()->layout() : nullptr;
-    if (auto* box = qobject_cast<QBoxLayout*>(l)) {
-        box->insertWidget(box->indexOf(sasiad), b);
-    } else if (auto* siatka = qobject_cast<QGridLayout*>(l)) {
-        int w = 0, k = 0, ws = 0, ks = 0;
-        siatka->getItemPosition(siatka->indexOf(sasiad), &w, &k, &ws, &ks);
-        siatka->addWidget(b, siatka->rowCount(), k);
-    } else if (l) {
-        l->addWidget(b);
-    }
+// The box layout under `l` (itself or nested) that holds `w`, or null.
+QBoxLayout* ukladZ(QLayout* l, QWidget* w) {
+    if (!l) return nullptr;
+    if (auto* box = qobject_cast<QBoxLayout*>(l); box && box->indexOf(w) >= 0) return box;
+    for (int i = 0; i < l->count(); ++i)
+        if (QBoxLayout* b = ukladZ(l->itemAt(i)->layout(), w)) return b;
+    return nullptr;
+}
+
+// Puts `b` into the box layout that holds `sasiad`, before it or after it.
+void wstawObok(QWidget* sasiad, QPushButton* b, bool po = false) {
+    QWidget* okno = sasiad->parentWidget();
+    if (QBoxLayout* box = ukladZ(okno ? okno->layout() : nullptr, sasiad))
+        box->insertWidget(box->indexOf(sasiad) + (po ? 1 : 0), b);
+    else if (okno && okno->layout())
+        okno->layout()->addWidget(b);
 }
 
 OpcjeSchematu opcjeSchematu(const TSchemat& s) {
@@ -76,15 +79,17 @@ std::vector<Ttrasa> zaznaczone(TFormPiezo& f, Edytor& e) {
 void dodajWydrukSchematu(TSchemat& s, Edytor& e) {
     auto* BuDrukuj = new QPushButton("Drukuj...", &s);
     BuDrukuj->setObjectName("BuDrukuj");
+    BuDrukuj->setAutoDefault(false);
     auto* WydrukDoSchowka = new QPushButton("Wydruk do schowka", &s);
     WydrukDoSchowka->setObjectName("WydrukDoSchowka");
+    WydrukDoSchowka->setAutoDefault(false);
     if (s.BuWyjs) {
         wstawObok(s.BuWyjs, BuDrukuj);
         wstawObok(s.BuWyjs, WydrukDoSchowka);
     }
     QObject::connect(BuDrukuj, &QPushButton::clicked, &s, [&s, &e] {
         drukujZDialogiem(
-            &s, kTytulSchematu,
+            &s, kTytulSchematu, e.ob.parametry.Tytul,
             [&s, &e, okno = oknoWydruku(s)](QPrinter& p) {
                 DrukujSchemat(p, e.ob, okno, s.progi, opcjeSchematu(s), e.kanal);
             },
@@ -92,18 +97,21 @@ void dodajWydrukSchematu(TSchemat& s, Edytor& e) {
     });
     QObject::connect(WydrukDoSchowka, &QPushButton::clicked, &s, [&s, &e] {
         QGuiApplication::clipboard()->setImage(
-            ObrazSchowkaSchematu(e.ob, s.okno, s.progi, opcjeSchematu(s), e.kanal));
+            ObrazSchowkaSchematu(e.ob, oknoWydruku(s), s.progi, opcjeSchematu(s), e.kanal));
     });
 }
 
 void dodajWydrukLiniiCisnien(TFormPiezo& f, Edytor& e) {
     auto* BuDruZaz = new QPushButton("Drukuj zaznaczone trasy...", &f);
     BuDruZaz->setObjectName("BuDruZaz");
+    BuDruZaz->setAutoDefault(false);
     auto* WydrukDoSchowka = new QPushButton("Wydruk do schowka", &f);
     WydrukDoSchowka->setObjectName("WydrukDoSchowka");
-    if (f.BuWyj) {
-        wstawObok(f.BuWyj, BuDruZaz);
-        wstawObok(f.BuWyj, WydrukDoSchowka);
+    WydrukDoSchowka->setAutoDefault(false);
+    // Under the number of routes per page, which they use.
+    if (f.UpDown1) {
+        wstawObok(f.UpDown1, WydrukDoSchowka, true);
+        wstawObok(f.UpDown1, BuDruZaz, true);
     }
     QObject::connect(BuDruZaz, &QPushButton::clicked, &f, [&f, &e] {
         const std::vector<Ttrasa> trasy = zaznaczone(f, e);
@@ -111,7 +119,7 @@ void dodajWydrukLiniiCisnien(TFormPiezo& f, Edytor& e) {
         if (trasy.empty() || !m) return;
         const int n = f.UpDown1->value();
         drukujZDialogiem(
-            &f, kTytulLiniiCisnien,
+            &f, kTytulLiniiCisnien, e.ob.parametry.Tytul,
             [&, trasy, n](QPrinter& p) {
                 WykresTras w;
                 ListaTras(e.ob, *m, w);

@@ -81,6 +81,16 @@ TEST_F(Rysuj, BledyWywolania) {
         EXPECT_NE(tresc("err").find("kelmor-cli"), std::string::npos) << a;
         EXPECT_FALSE(fs::exists(plik("a.png"))) << a;
     }
+    // A window spanning 5 plan units or less both ways: the message of the
+    // window, as a line of the command, and no blank image.
+    for (const char* okno : {"0,5,0,5", "100,95,7,3"}) {
+        EXPECT_EQ(uruchom(dane + " --schemat " + plik("a.png") + " --okno " + okno), 2) << okno;
+        EXPECT_EQ(tresc("err"), "kelmor-cli rysuj: Za mały fragment\n") << okno;
+        EXPECT_FALSE(fs::exists(plik("a.png"))) << okno;
+    }
+    // Six units one way is enough.
+    EXPECT_EQ(uruchom(dane + " --schemat " + plik("a.png") + " --okno 0,6,0,0"), 0);
+    EXPECT_TRUE(fs::exists(plik("a.png")));
     EXPECT_EQ(uruchom("--help"), 0);
     EXPECT_NE(tresc("out").find("Użycie: kelmor-cli rysuj"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 // The schematic drawn into images: positions follow the transform of the
 // plan (a margin of 1/20, proportions kept, centred on the free axis).
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -30,10 +31,21 @@ struct Dokument {
             ob.WynikiAktualne = true;
         }
     }
-    void cisnienia(const std::string& p0, const std::string& p1) {
-        ob.Grid.ustawTekst(kol::Ppocz, 1, p0);
-        ob.Grid.ustawTekst(kol::Pkonc, 1, p1);
-        ob.Grid.ustawTekst(kol::Qoblicz, 1, "10");
+    // The results of the calculation for the segment, as numbers.
+    void wyniki(double p0, double p1, bool krytPocz = false, bool krytKonc = false) {
+        Wyniki w;
+        WynikiOdcinka s;
+        s.wiersz = 1;
+        s.PPocz = p0;
+        s.PKonc = p1;
+        s.PredkoPocz = 5;
+        s.PredkoKonc = 6;
+        s.Q = 10;
+        s.krytycznaPocz = krytPocz;
+        s.krytycznaKonc = krytKonc;
+        w.odcinki.push_back(s);
+        w.indeksuj();
+        ob.ustawWyniki(w);
     }
 };
 
@@ -78,7 +90,7 @@ TEST(Schemat, CzteryRowneCwiartkiOdKonca) {
     // 2.0 at the start, 4.0 at the end, thresholds 1.5, 2.5, 3.0, 3.5: from
     // the end red, yellow, lime, aqua, each a quarter of the length.
     Dokument d(true);
-    d.cisnienia("2.00", "4.00");
+    d.wyniki(2.0, 4.0);
     OpcjeSchematu o;
     o.kolor = true;
     Rysunek r(d.ob, kOkno, o);
@@ -94,18 +106,13 @@ TEST(Schemat, CzteryRowneCwiartkiOdKonca) {
     EXPECT_EQ(r.kolor(390, 112), QColor(255, 0, 0));
 }
 
-TEST(Schemat, WartosciZWynikowObliczen) {
-    // The numbers of the results win over the rounded cells.
+TEST(Schemat, WartosciZLiczbWynikowNieZKomorek) {
+    // The cells say 2.00 and 4.00, the results 1.0 and 1.2: class 1 (blue)
+    // over the whole length.
     Dokument d(true);
-    d.cisnienia("2.00", "4.00");
-    Wyniki w;
-    WynikiOdcinka s;
-    s.wiersz = 1;
-    s.PPocz = 1.0;  // class 1 (blue) over the whole length
-    s.PKonc = 1.2;
-    w.odcinki.push_back(s);
-    w.indeksuj();
-    d.ob.ustawWyniki(w);
+    d.ob.Grid.ustawTekst(kol::Ppocz, 1, "2.00");
+    d.ob.Grid.ustawTekst(kol::Pkonc, 1, "4.00");
+    d.wyniki(1.0, 1.2);
     ASSERT_NE(d.ob.wyniki(), nullptr);
     OpcjeSchematu o;
     o.kolor = true;
@@ -114,18 +121,42 @@ TEST(Schemat, WartosciZWynikowObliczen) {
 }
 
 TEST(Schemat, NiepewnyWynikRysujeCzarno) {
-    for (auto [p0, p1] : {std::pair{"????", "4.00"}, std::pair{"2.00", "????"}}) {
+    // A critical velocity at either end makes that end's pressure and
+    // velocity invalid; a row without results has no values at all, whatever
+    // its cells say.
+    struct Przypadek {
+        Rozklad rozklad;
+        bool wyniki, krytPocz, krytKonc;
+    };
+    const Przypadek przypadki[] = {
+        {Rozklad::Cisnienia, true, true, false},   {Rozklad::Cisnienia, true, false, true},
+        {Rozklad::Predkosci, true, true, false},   {Rozklad::Predkosci, true, false, true},
+        {Rozklad::Cisnienia, false, false, false},
+    };
+    for (const Przypadek& c : przypadki) {
         Dokument d(true);
-        d.cisnienia(p0, p1);
+        d.ob.Grid.ustawTekst(kol::Ppocz, 1, "2.00");
+        d.ob.Grid.ustawTekst(kol::Pkonc, 1, "4.00");
+        if (c.wyniki) d.wyniki(2.0, 4.0, c.krytPocz, c.krytKonc);
         OpcjeSchematu o;
         o.kolor = true;
+        o.rozklad = c.rozklad;
         Rysunek r(d.ob, kOkno, o);
-        const QColor c = r.kolor(250, 110);
-        EXPECT_LT(c.lightness(), 60) << p0 << " " << p1;
-        EXPECT_EQ(c.red(), c.blue());
+        const QColor k = r.kolor(250, 110);
+        const std::string opis = std::to_string(static_cast<int>(c.rozklad)) + " " +
+                                 std::to_string(c.wyniki) + std::to_string(c.krytPocz) +
+                                 std::to_string(c.krytKonc);
+        EXPECT_LT(k.lightness(), 60) << opis;
+        EXPECT_EQ(k.red(), k.blue()) << opis;
         // The arrowhead is black too.
-        EXPECT_LT(r.kolor(390, 108).lightness(), 60);
+        EXPECT_LT(r.kolor(390, 108).lightness(), 60) << opis;
     }
+    // Without the flag the same segment is coloured.
+    Dokument d(true);
+    d.wyniki(2.0, 4.0);
+    OpcjeSchematu o;
+    o.kolor = true;
+    EXPECT_EQ(Rysunek(d.ob, kOkno, o).kolor(390, 110), QColor(255, 0, 0));
 }
 
 TEST(Schemat, ZaMalyFragment) {
@@ -201,10 +232,11 @@ TEST(Schemat, EtykietaOdcinkaOdPrawejDoLewejStoiProsto) {
     const QRect g = ciemne(gora), d = ciemne(dol);
     ASSERT_FALSE(g.isNull());
     ASSERT_FALSE(d.isNull());
-    // Upright (wider than high), above and below the line, centred on it.
+    // Upright (wider than high), above and below the line with at least a
+    // pixel free between text and line (pen 1 px wide), centred on it.
     EXPECT_GT(g.width(), g.height());
-    EXPECT_LE(g.bottom(), 100);
-    EXPECT_GE(d.top(), 100);
+    EXPECT_LE(g.bottom(), 98);
+    EXPECT_GE(d.top(), 102);
     EXPECT_NEAR(g.center().x(), 150, 4);
     EXPECT_NEAR(d.center().x(), 150, 4);
 }
@@ -215,8 +247,36 @@ TEST(Schemat, EtykietaPionowaCzytanaWGore) {
     const QRect g = ciemne(im);
     ASSERT_FALSE(g.isNull());
     EXPECT_GT(g.height(), g.width());
-    EXPECT_LE(g.right(), 151);
+    EXPECT_LE(g.right(), 148);  // a free pixel column beside the line
     EXPECT_NEAR(g.center().y(), 100, 4);
+    const QRect d = ciemne(etykieta({150, 20}, {150, 180}, "", "odc"));
+    ASSERT_FALSE(d.isNull());
+    EXPECT_GE(d.left(), 152);
+}
+
+TEST(Schemat, EtykietyOdcinkowWWezleSieNieNakladaja) {
+    // A horizontal segment leaving the node (150, 100) to the right and a
+    // vertical one leaving it downwards or arriving from below, each with
+    // texts nearly as long as itself: both put their lower text right of and
+    // below the node. The texts keep clear of the node, so the labels do not
+    // meet, and stay readable (shortened, not left out).
+    const QFontMetrics fm(CzcionkaSchematu(false));
+    QString t = "12.34 ul. ";
+    while (fm.horizontalAdvance(t + "o") < 100 - 2) t += "o";
+    ASSERT_LT(fm.horizontalAdvance(t), 100);
+    const QRect poziomy = ciemne(etykieta({150, 100}, {250, 100}, t, t));
+    ASSERT_FALSE(poziomy.isNull());
+    EXPECT_GT(poziomy.width(), 50);
+    for (auto [a, b] : {std::pair{QPoint(150, 100), QPoint(150, 200)},
+                        std::pair{QPoint(150, 200), QPoint(150, 100)}}) {
+        const QRect pionowy = ciemne(etykieta(a, b, t, t));
+        ASSERT_FALSE(pionowy.isNull());
+        EXPECT_GT(pionowy.height(), 50);
+        // Right of the line and below the node, no pixel of both labels.
+        const QRect cwiartka(151, 101, 60, 60);
+        EXPECT_FALSE((poziomy & cwiartka).intersects(pionowy & cwiartka))
+            << a.y() << ": " << (poziomy & cwiartka).left() << "," << (pionowy & cwiartka).top();
+    }
 }
 
 TEST(Schemat, KrotkiOdcinekBezEtykiety) {
@@ -244,7 +304,7 @@ TEST(Schemat, TylkoNumeryWygrywaZOpisemOdcinkow) {
     EXPECT_EQ(ciemnePowyzej(numery), 0);
 }
 
-TEST(Schemat, KlasyIProgi) {
+TEST(Schemat, KlasyIKolory) {
     const std::array<double, 4> T{1.5, 2.5, 3.0, 3.5};
     const std::pair<double, int> przypadki[] = {{1.5, 1}, {1.6, 2}, {2.5, 2}, {3.0, 3},
                                                 {3.2, 4}, {3.5, 4}, {9, 5},   {-1, 1}};
@@ -253,11 +313,6 @@ TEST(Schemat, KlasyIProgi) {
     EXPECT_EQ(KlasaWartosci(5, {10, 0, 10, 0}), 5);
     EXPECT_EQ(KolorKlasy(4, true), QColor(255, 200, 0));
     EXPECT_EQ(KolorKlasy(5, true), QColor(255, 0, 130));
-
-    const ProgiKlas p = UstawProgiKlas(1.5, 2.0, 3.5, 100);
-    EXPECT_EQ(p.progi[0], (std::array<double, 4>{1.5, 2.0, 2.5, 3.0}));
-    EXPECT_EQ(p.progi[1], (std::array<double, 4>{4, 10, 15, 20}));
-    EXPECT_EQ(p.progi[2], (std::array<double, 4>{0, 25, 50, 75}));
 }
 
 }  // namespace

@@ -1,17 +1,22 @@
 // The schematic and pressure-line windows opened from the tab "Obliczenia".
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 
 #include "io/KatalogRur.h"
 #include "io/PlikDanych.h"
 #include "model/Liczby.h"
 #include "okno_support.h"
+#include "printing/Strony.h"
 #include "ui/OknaWynikow.h"
 #include "ui/TFormPiezo.h"
 #include "ui/TSchemat.h"
@@ -158,6 +163,75 @@ TEST_F(Wyniki, LinieCisnienNawigacja) {
     EXPECT_EQ(f->LaLi2->text(), "1");
     QTest::mouseClick(f->ListBoxTras->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(f->LaLi2->text(), "0");
+}
+
+TEST_F(Wyniki, LinieCisnienDoSchowka) {
+    if (!oblicz()) GTEST_SKIP() << "no calculation in this build";
+    f->show();
+    QApplication::processEvents();
+    // Routes per page: the label and the up-down 0..10, starting at 0.
+    auto* Laile = f->findChild<QLabel*>("Laile");
+    ASSERT_NE(Laile, nullptr);
+    EXPECT_TRUE(Laile->isVisible());
+    EXPECT_EQ(Laile->text(), "Ile tras umieścić na 1 stronie wydruku?");
+    EXPECT_TRUE(f->UpDown1->isVisible());
+    EXPECT_EQ(f->UpDown1->value(), 0);
+    EXPECT_EQ(f->UpDown1->maximum(), 10);
+    auto* schowek = f->findChild<QPushButton*>("WydrukDoSchowka");
+    ASSERT_NE(schowek, nullptr);
+    QTest::mouseClick(f->Button1BuZazWszy, Qt::LeftButton);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(schowek, Qt::LeftButton);
+    EXPECT_EQ(kanal.teksty().back(),
+              "Proszę podać liczbę tras, które mają być rozmieszczone na 1 stronie.");
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    // Four routes a page: the first portrait page as a bitmap.
+    for (int i = 0; i < 4; ++i) f->UpDown1->stepUp();
+    EXPECT_EQ(f->UpDown1->value(), 4);
+    const size_t komunikaty = kanal.wpisy.size();
+    QTest::mouseClick(schowek, Qt::LeftButton);
+    EXPECT_EQ(kanal.wpisy.size(), komunikaty);
+    const QImage im = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(im.size(), QSize(1200, 1697));
+    int ciemne = 0;
+    for (int y = 0; y < im.height(); y += 4)
+        for (int x = 0; x < im.width(); x += 4) ciemne += im.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(ciemne, 200);
+}
+
+TEST_F(Wyniki, SchematDoSchowkaWidocznaCzesc) {
+    // At factor 2, scrolled to the far corner, the clipboard shows the part
+    // of the plan visible in the window: the scale s of the enlarged
+    // drawing, the scroll offsets over s from Xmin and Ymax, half the spans.
+    QTest::mouseClick(kontrolka<QPushButton>("BuSchemat"), Qt::LeftButton);
+    s->UpDown1->setValue(2);
+    QApplication::processEvents();
+    auto* h = s->ScrollBox1->horizontalScrollBar();
+    auto* v = s->ScrollBox1->verticalScrollBar();
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
+    const OknoSchematu o = s->okno;
+    const QSize klient = s->ScrollBox1->viewport()->size();
+    const double sk = std::min(2.0 * klient.width() / (o.Xmax - o.Xmin),
+                               2.0 * klient.height() / (o.Ymax - o.Ymin));
+    OknoSchematu widoczne;
+    widoczne.Xmin = static_cast<int>(std::lround(h->value() / sk)) + o.Xmin;
+    widoczne.Xmax = widoczne.Xmin + (o.Xmax - o.Xmin) / 2;
+    widoczne.Ymax = o.Ymax - static_cast<int>(std::lround(v->value() / sk));
+    widoczne.Ymin = widoczne.Ymax - (o.Ymax - o.Ymin) / 2;
+    ASSERT_GT(h->value() + v->value(), 0);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(s->findChild<QPushButton*>("WydrukDoSchowka"), Qt::LeftButton);
+    const QImage im = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(im.size(), QSize(1200, 848));
+    OpcjeSchematu opcje;
+    const QImage oczekiwany = ObrazSchowkaSchematu(e.ob, widoczne, s->progi, opcje, kanal)
+                                  .convertToFormat(QImage::Format_RGB32);
+    const QImage calosc =
+        ObrazSchowkaSchematu(e.ob, o, s->progi, opcje, kanal).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(im == oczekiwany);
+    EXPECT_FALSE(im == calosc);
+    s->UpDown1->setValue(1);
 }
 
 }  // namespace
