@@ -83,12 +83,8 @@ WzorOdcinkow parsujWzorOdcinkow(const std::string& wzor) {
             p.zakres = true;
             p.od = *od;
             p.do_ = *doN;
-        } else if (!calkowita(pozycja)) {
-            w.blad = "Błędny numer odcinka \"" + pozycja +
-                     "\": numer odcinka jest liczbą całkowitą." + kNicNieZmieniono;
-            w.pozycje.clear();
-            return w;
         }
+        // Any other item is a segment number compared as text ("a", "012").
         w.pozycje.push_back(std::move(p));
     }
     if (w.pozycje.empty())
@@ -149,17 +145,10 @@ std::vector<int> wierszeOdcinkow(const Tabela& g) {
 std::string przygotujZmiane(Edytor& e, const EdycjaGrupowa& g, const std::vector<int>& wiersze,
                             Zmiana& z) {
     const Tabela& grid = e.ob.Grid;
-    if (g.zmienDn) {
-        z.dn = parsujNazwe(e.kanal, tekstPolaEdycjiGrupowej(g.EdDn));
-        if (z.dn.empty())
-            return std::string("Wpisz średnicę nominalną (lub 0, gdy ma być dobierana).") +
-                   kNicNieZmieniono;
-    }
-    if (g.zmienChropo) {
-        z.chropowatosc = tekstPolaEdycjiGrupowej(g.Edchr);
-        if (!naLiczbe(z.chropowatosc))
-            return "Błędna chropowatość: \"" + z.chropowatosc + "\"." + kNicNieZmieniono;
-    }
+    // The diameter and the roughness are written as typed (an empty or
+    // faulty one is reported by the validation before a calculation).
+    if (g.zmienDn) z.dn = parsujNazwe(e.kanal, tekstPolaEdycjiGrupowej(g.EdDn));
+    if (g.zmienChropo) z.chropowatosc = tekstPolaEdycjiGrupowej(g.Edchr);
     if (g.zmienOpory) {
         const std::string nr = przytnij(g.EdNumer);
         if (nr.empty())
@@ -172,6 +161,9 @@ std::string przygotujZmiane(Edytor& e, const EdycjaGrupowa& g, const std::vector
                 break;
             }
         if (wzor == 0) return "Nie ma odcinka o numerze " + nr + "." + kNicNieZmieniono;
+        // A pattern segment without fittings takes the changed rows' lists
+        // away too: a row whose column 19 tells its fittings must not keep
+        // others for the calculation.
         if (const auto* l = grid.rekordTypu<ListaOporow>(kol::IleOpo, wzor)) {
             z.maListeOporow = true;
             z.oporyWzoru = swiezaLista(*l);

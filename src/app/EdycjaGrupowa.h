@@ -13,7 +13,8 @@ namespace kelmor {
 // ---- The pattern of numbers and ranges ------------------------------------
 
 // One item of the pattern: a range a-b (every whole number from `od` to `do_`,
-// counting down when od > do_) or a single number compared as text.
+// counting down when od > do_) or any other item, a segment number compared
+// as text.
 struct PozycjaWzoru {
     bool zakres = false;
     std::string tekst;  // the item as written (a single number)
@@ -41,9 +42,9 @@ struct WzorOdcinkow {
 };
 
 // Reads the pattern: spaces removed, items separated by commas, an item
-// "a-b" is a range of whole numbers, any other item a single number.
-// Empty items (a trailing comma) are skipped. A bound or an item that is not
-// a whole number, or a pattern with no item, makes the pattern faulty.
+// "a-b" is a range of whole numbers, any other item a single segment number
+// (text). Empty items (a trailing comma) are skipped. A range bound that is
+// not a whole number, or a pattern with no item, makes the pattern faulty.
 WzorOdcinkow parsujWzorOdcinkow(const std::string& wzor);
 
 // ---- The window -----------------------------------------------------------
@@ -67,10 +68,10 @@ struct EdycjaGrupowa {
 // Text typed into EdDn or Edchr: a comma becomes a point.
 std::string tekstPolaEdycjiGrupowej(const std::string& tekst);
 
-// "Wprowadź zmiany". Everything the change needs is checked first (the
-// pattern, the diameter, the roughness, the segment whose fittings are
-// copied): when something is wrong a dialog says why and nothing changes
-// (returns false). Otherwise every chosen row is changed, the list of
+// "Wprowadź zmiany". The pattern and the segment whose fittings are copied
+// are checked first: when something is wrong a dialog says why and nothing
+// changes (returns false). The diameter and the roughness are written as
+// typed. Otherwise every chosen row is changed, the list of
 // changed numbers is filled, the network table is validated (empty rows go)
 // and the current row stays inside the table.
 bool wprowadzZmiany(Edytor& e, EdycjaGrupowa& g);

@@ -109,6 +109,8 @@ std::string EdycjaPrzylaczy::wpisz(int kol, int wiersz, const std::string& tekst
     if (wiersz < 1 || wiersz > static_cast<int>(p.wiersze.size())) return tekst;
     WierszPrzylacza& w = p.wiersze[wiersz - 1];
     std::string t = tekst;
+    // Typing is an edit of the data, even if "Anuluj zmiany" drops it later.
+    e_.ob.oznaczZmianeDanych();
     switch (kol) {
         case 1:
             w.nazwa = t;

@@ -59,8 +59,9 @@ class EdycjaPrzylaczy {
     // Label text of the sum pair.
     static std::string etykietaSumy() { return "Suma strumieni nm3/h:"; }
 
-    // Typing into cell (kol 1..3, wiersz) of the top level. Returns the text
-    // as the cell keeps it (a comma in columns 2 and 3 becomes a point).
+    // Typing into cell (kol 1..3, wiersz) of the top level; marks the data
+    // changed at once. Returns the text as the cell keeps it (a comma in
+    // columns 2 and 3 becomes a point).
     std::string wpisz(int kol, int wiersz, const std::string& tekst);
     // The user moves to another cell of the top level.
     void przejdz(int kol, int wiersz);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,6 +87,10 @@ TEdycjaGrupy::TEdycjaGrupy(Edytor& e, QWidget* rodzic) : QDialog(rodzic), e_(e) 
     LBZmienione->setResizeMode(QListView::Adjust);
     LBZmienione->setUniformItemSizes(true);
     LBZmienione->setMinimumHeight(110);
+    // Five numbers a line at any width of the window. The scroll bar is
+    // always there, so the lines are laid out on the viewport's own width.
+    LBZmienione->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LBZmienione->viewport()->installEventFilter(this);
     u->addWidget(LBZmienione, 1);
     auto* dol = new QHBoxLayout;
     dol->addStretch(1);
@@ -125,9 +130,18 @@ void TEdycjaGrupy::pokazStan() {
     EdNumer->setText(q(stan_.EdNumer));
     LBZmienione->clear();
     for (const auto& n : stan_.zmienione) LBZmienione->addItem(q(n));
-    // Five numbers a line.
-    const int szer = std::max(40, (LBZmienione->viewport()->width() - 4) / 5);
-    LBZmienione->setGridSize(QSize(szer, LBZmienione->fontMetrics().height() + 4));
+    ulozListe();
+}
+
+void TEdycjaGrupy::ulozListe() {
+    const int szer = std::max(20, (LBZmienione->viewport()->width() - 1) / 5);
+    const QSize siatka(szer, LBZmienione->fontMetrics().height() + 4);
+    if (LBZmienione->gridSize() != siatka) LBZmienione->setGridSize(siatka);
+}
+
+bool TEdycjaGrupy::eventFilter(QObject* o, QEvent* ev) {
+    if (o == LBZmienione->viewport() && ev->type() == QEvent::Resize) ulozListe();
+    return QDialog::eventFilter(o, ev);
 }
 
 void TEdycjaGrupy::wprowadz() {

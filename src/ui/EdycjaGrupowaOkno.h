@@ -34,8 +34,13 @@ class TEdycjaGrupy : public QDialog {
     void zmieniono();
     void pomoc(int temat);
 
+  protected:
+    bool eventFilter(QObject* o, QEvent* ev) override;
+
   private:
     void wprowadz();
+    // The list of changed numbers holds five of them a line.
+    void ulozListe();
     Edytor& e_;
     EdycjaGrupowa stan_;
 };

@@ -288,28 +288,42 @@ void kolanoGiete(QPainter& p) {
     przeplyw(p, {34, C.y() - R}, {62, C.y() - R});
 }
 
+// Dashed arc of the equivalent bend: centre O, radius R, from angle `od`
+// through `rozpietosc` degrees (Qt's angles: counter-clockwise from 3 o'clock).
+void lukZastepczy(QPainter& p, QPointF O, double R, double od, double rozpietosc) {
+    p.save();
+    p.setPen(QPen(kWymiar, 0.8, Qt::DashLine));
+    p.drawArc(QRectF(O.x() - R, O.y() - R, 2 * R, 2 * R), int(od * 16), int(rozpietosc * 16));
+    p.restore();
+}
+
 void kolano3Segm(QPainter& p) {
     // Three segments, two mitre joints of 45 degrees: 90 degrees in all.
     const double r = 10;
-    const QPointF a(8, 22), b(82, 22), c(120, 60), d(120, 100);
+    const QPointF a(8, 18), b(80, 18), c(116, 54), d(116, 92);
     rura(p, lamana({a, b, c, d}), r);
     szew(p, b, b - a, c - b, r);
     szew(p, c, c - b, d - c, r);
     os(p, a, b);
     os(p, b, c);
     os(p, c, d);
-    // The equivalent radius R from the centre of the turn.
-    const QPointF O(b.x() - 10, c.y() + 10);
-    wymiar(p, O, (b + c) / 2, "R", {-12, 6});
-    wymiar(p, {16, 12}, {16, 32}, "d", {9, 0});
-    przeplyw(p, {34, 22}, {68, 22});
+    // The equivalent bend: tangent to both straight legs and touching the
+    // middle segment at its midpoint, R from its centre to that point.
+    const QPointF M = (b + c) / 2;
+    const double R = (d.x() - M.x()) / (1 - std::sqrt(0.5));
+    const QPointF O(d.x() - R, a.y() + R);
+    lukZastepczy(p, O, R, 0, 90);
+    wymiar(p, O, M, "R", {-12, -8});
+    wymiar(p, {16, 8}, {16, 28}, "d", {9, 0});
+    przeplyw(p, {30, 18}, {62, 18});
     tekst(p, {165, 40}, "90°");
 }
 
 void kolano2Segm(QPainter& p) {
     // Two segments, one mitre joint, deflection alfa.
     const double r = 10;
-    const double alfa = qDegreesToRadians(50.0);
+    const double alfaSt = 50.0;
+    const double alfa = qDegreesToRadians(alfaSt);
     const QPointF a(8, 30), b(96, 30);
     const QPointF u(std::cos(alfa), std::sin(alfa));
     const QPointF c = b + u * 78;
@@ -321,11 +335,19 @@ void kolano2Segm(QPainter& p) {
     p.setPen(QPen(kWymiar, 0.8, Qt::DashLine));
     p.drawLine(b, b + QPointF(70, 0));
     p.setPen(QPen(kWymiar, 1));
-    p.drawArc(QRectF(b.x() - 50, b.y() - 50, 100, 100), 0, int(-qRadiansToDegrees(alfa) * 16));
+    p.drawArc(QRectF(b.x() - 50, b.y() - 50, 100, 100), 0, int(-alfaSt * 16));
     p.restore();
     tekst(p, b + QPointF(60, 24), "α");
+    // The equivalent bend of radius R, tangent to both legs; R drawn to the
+    // middle of its arc.
+    const double R = 40;
+    const double t = R * std::tan(alfa / 2);
+    const QPointF O(b.x() - t, b.y() + R);
+    lukZastepczy(p, O, R, 90 - alfaSt, alfaSt);
+    const double srodek = qDegreesToRadians(90 - alfaSt / 2);
+    wymiar(p, O, O + QPointF(R * std::cos(srodek), -R * std::sin(srodek)), "R", {-11, -3});
     wymiar(p, {16, 20}, {16, 40}, "d", {9, 0});
-    przeplyw(p, {34, 30}, {74, 30});
+    przeplyw(p, {30, 30}, {62, 30});
 }
 
 void zasuwa(QPainter& p) {
@@ -364,7 +386,7 @@ void zaworGrzybkowy(QPainter& p) {
     p.drawLine(QPointF(84, 22), QPointF(116, 22));
     p.restore();
     przeplyw(p, {20, 62}, {56, 62});
-    podpis(p, {160, 30}, "w pełni otwarty");
+    podpis(p, {100, 91}, "w pełni otwarty");
 }
 
 void inny(QPainter& p) {

@@ -63,7 +63,7 @@ void Podedytory::pokazPrzycisk() {
         return;
     }
     const int h = k.height();
-    b->setGeometry(k.right() + 1 - h, k.top(), h - 2, h);
+    b->setGeometry(k.right() + 1 - h, k.top() + 3, h - 2, h);
     b->show();
     b->raise();
 }
@@ -112,7 +112,12 @@ void zapiszZrzutyPodedytorow(TEd& okno, const QString& folder) {
         w->grab().save(QDir(folder).filePath(QString(nazwa) + ".png"));
     };
     okno.wybierzZakladke(Zakladka::TOS);
-    e.siec = {kol::IleOpo, 1};
+    QApplication::processEvents();
+    // The sub-editor button over a demand cell, entered as the user does.
+    przejdzDoKomorkiSieci(e, kol::PoborOdc, 1);
+    okno.odswiez();
+    zapisz(&okno, "22_przycisk_podedytora");
+    przejdzDoKomorkiSieci(e, kol::IleOpo, 1);
     okno.odswiez();
 
     // The resistance editor on a segment with a few fittings, top to bottom.
@@ -139,7 +144,8 @@ void zapiszZrzutyPodedytorow(TEd& okno, const QString& folder) {
     p.podgladOkno->hide();
 
     // The four connection levels opened one from another.
-    e.siec = {kol::PoborOdc, 1};
+    przejdzDoKomorkiSieci(e, kol::PoborOdc, 1);
+    okno.odswiez();
     EdycjaPrzylaczy& ed = p.edycjaPrzylaczy();
     if (!ed.otworz()) return;
     ed.wpisz(1, 1, "Budynek nr 5");

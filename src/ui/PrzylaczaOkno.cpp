@@ -27,6 +27,7 @@ namespace {
 const char* kNazwySiatek[] = {"PrzylaczaGrid", "OdgalGrid", "OdgalGrid3", "OdgalGrid4"};
 const char* kNazwyOkien[] = {"TPrzylaczaForm1", "TPrzylaczaNastForm2", "TNastNastForm3",
                              "TLicznikiForm4"};
+const int kSzerokosciKolumn[] = {29, 242, 119, 64};
 
 // Cell editor of the level grids: every change reaches the level at once
 // (the sum follows the typing), a comma in the flow and multiplier columns
@@ -106,9 +107,8 @@ OknoPrzylaczy::OknoPrzylaczy(int numer, EdycjaPrzylaczy& ed, UstawieniaPrzylaczy
     siatka->verticalHeader()->hide();
     siatka->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     siatka->horizontalHeader()->setStretchLastSection(true);
-    const int szer[] = {29, 242, 119, 64};
     siatka->setMinimumWidth(29 + 242 + 119 + 64 + 24);
-    for (int k = 0; k < 4; ++k) siatka->setColumnWidth(k, szer[k]);
+    for (int k = 0; k < 4; ++k) siatka->setColumnWidth(k, kSzerokosciKolumn[k]);
     siatka->verticalHeader()->setDefaultSectionSize(siatka->fontMetrics().height() + 8);
     siatka->installEventFilter(this);
     siatka->viewport()->installEventFilter(this);
@@ -205,9 +205,19 @@ void OknoPrzylaczy::przeladuj() {
     BuWstaw->setToolTip(q(p.podpowiedzWstaw));
     siatka->setHorizontalHeaderLabels(
         {"Lp", q(p.naglowekNazwy), q(p.naglowekStrumienia), "Mnożnik"});
-    // The name column is wide enough for its header.
+    // The name column is wide enough for its header, and the window for the
+    // four columns side by side (no horizontal scroll bar at its first size).
     const int naglowek = siatka->fontMetrics().horizontalAdvance(q(p.naglowekNazwy)) + 24;
     if (siatka->columnWidth(1) < naglowek) siatka->setColumnWidth(1, naglowek);
+    const int kolumny = siatka->columnWidth(0) + siatka->columnWidth(1) + siatka->columnWidth(2) +
+                        kSzerokosciKolumn[3];
+    const int potrzebna =
+        kolumny + 2 * siatka->frameWidth() + siatka->verticalScrollBar()->sizeHint().width();
+    if (siatka->minimumWidth() < potrzebna) {
+        siatka->setMinimumWidth(potrzebna);
+        layout()->activate();
+        if (width() < minimumSizeHint().width()) resize(minimumSizeHint().width(), height());
+    }
     siatka->setRowCount(static_cast<int>(p.wiersze.size()));
     for (int w = 0; w < siatka->rowCount(); ++w) {
         const WierszPrzylacza& x = p.wiersze[w];
@@ -235,7 +245,7 @@ void OknoPrzylaczy::pokazBBElip() {
     }
     const QRect k = siatka->visualRect(siatka->model()->index(p.wiersz - 1, 2));
     const int h = k.height();
-    BBElip->setGeometry(k.right() + 1 - h, k.top(), h - 2, h);
+    BBElip->setGeometry(k.right() + 1 - h, k.top() + 3, h - 2, h);
     BBElip->show();
     BBElip->raise();
 }

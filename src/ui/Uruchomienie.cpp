@@ -1,9 +1,15 @@
 #include "ui/Uruchomienie.h"
 
+#include <cstdio>
+#include <memory>
+
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
@@ -74,6 +80,30 @@ int uruchom(QApplication& app) {
     zaladujTlumaczenieQt(app);
     // "." is the decimal point for every number the program shows or reads.
     QLocale::setDefault(QLocale::c());
+    // KELMOR_ZRZUTY=<folder>: saves a picture of every tab and ends (for the docs).
+    const QString zrzuty = qEnvironmentVariable("KELMOR_ZRZUTY");
+    if (!zrzuty.isEmpty()) {
+        // Nobody answers a dialog while the pictures are taken: any modal
+        // window that waits in its own event loop (a message, a question),
+        // from the start on, is written to stderr and closed as if
+        // cancelled, so the run ends. Windows only shown for a picture run
+        // in no loop of their own and stay.
+        auto* straznik = new QTimer(&app);
+        auto petlaGlowna = std::make_shared<bool>(false);
+        QTimer::singleShot(0, &app, [petlaGlowna] { *petlaGlowna = true; });
+        QObject::connect(straznik, &QTimer::timeout, &app, [petlaGlowna] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || QThread::currentThread()->loopLevel() <= (*petlaGlowna ? 1 : 0)) return;
+            QString tekst = w->windowTitle();
+            if (auto* m = qobject_cast<QMessageBox*>(w)) tekst += " " + m->text();
+            std::fprintf(stderr, "KELMOR_ZRZUTY: zamknięto okno: %s\n", qPrintable(tekst));
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        straznik->start(200);
+    }
     KanalKomunikatowGui kanal;
     Edytor e(kanal);
     e.katalogProgramu = QApplication::applicationDirPath().toStdString();
@@ -93,8 +123,6 @@ int uruchom(QApplication& app) {
     if (!argumenty.empty() && przetworzWierszPolecen(e, argumenty)) return 0;
     okno.odswiez();
     okno.show();
-    // KELMOR_ZRZUTY=<folder>: saves a picture of every tab and ends (for the docs).
-    const QString zrzuty = qEnvironmentVariable("KELMOR_ZRZUTY");
     if (!zrzuty.isEmpty()) {
         QTimer::singleShot(300, &okno, [&] {
             zapiszZrzuty(okno, zrzuty);

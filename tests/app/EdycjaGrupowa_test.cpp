@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WzorPoprawny{"010-012",
                                    {{"10", 1}, {"11", 1}, {"12", 1}, {"010", 0}, {"012", 0}}},
                       WzorPoprawny{"+5", {{"+5", 1}, {"5", 0}}},
+                      // Any item that is not a range names a segment by its text.
+                      WzorPoprawny{"a", {{"a", 1}, {"A", 0}, {"0", 0}}},
+                      WzorPoprawny{"1;3", {{"1;3", 1}, {"1", 0}, {"3", 0}}},
+                      WzorPoprawny{"3, 5..7", {{"3", 1}, {"5..7", 1}, {"6", 0}}},
+                      WzorPoprawny{"-", {{"-", 1}, {"0", 0}}},
+                      WzorPoprawny{"A1, 2", {{"A1", 1}, {"2", 1}, {"1", 0}}},
                       // Empty items (doubled or trailing commas) are skipped.
                       WzorPoprawny{"1,,2,", {{"1", 1}, {"2", 1}, {"", 0}}},
                       // A leading hyphen is a sign: "-3" is one number, "-2-2" a range.
@@ -117,18 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         WzorBledny{"1-99999999999",
                    "Błędny zakres \"1-99999999999\": początek i koniec zakresu muszą być "
                    "liczbami całkowitymi. Nie wprowadzono zmian."},
-        WzorBledny{"1;3",
-                   "Błędny numer odcinka \"1;3\": numer odcinka jest liczbą całkowitą. Nie "
-                   "wprowadzono zmian."},
-        WzorBledny{"3, 5..7",
-                   "Błędny numer odcinka \"5..7\": numer odcinka jest liczbą całkowitą. Nie "
-                   "wprowadzono zmian."},
-        WzorBledny{"a",
-                   "Błędny numer odcinka \"a\": numer odcinka jest liczbą całkowitą. Nie "
-                   "wprowadzono zmian."},
-        WzorBledny{"-",
-                   "Błędny numer odcinka \"-\": numer odcinka jest liczbą całkowitą. Nie "
-                   "wprowadzono zmian."}));
+        WzorBledny{"a-1",
+                   "Błędny zakres \"a-1\": początek i koniec zakresu muszą być liczbami "
+                   "całkowitymi. Nie wprowadzono zmian."}));
 
 // ---- The group edit -------------------------------------------------------
 
@@ -242,25 +239,6 @@ TEST_P(PolaBledne, ChangeNothingAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Pola, PolaBledne,
     ::testing::Values(
-        PoleBledne{"PustaSrednica",
-                   [](EdycjaGrupowa& g) {
-                       g.zmienDn = true;
-                       g.EdDn = "  ";
-                   },
-                   "Wpisz średnicę nominalną (lub 0, gdy ma być dobierana). Nie wprowadzono "
-                   "zmian."},
-        PoleBledne{"ZlaChropowatosc",
-                   [](EdycjaGrupowa& g) {
-                       g.zmienChropo = true;
-                       g.Edchr = "0.1x";
-                   },
-                   "Błędna chropowatość: \"0.1x\". Nie wprowadzono zmian."},
-        PoleBledne{"PustaChropowatosc",
-                   [](EdycjaGrupowa& g) {
-                       g.zmienChropo = true;
-                       g.Edchr = "";
-                   },
-                   "Błędna chropowatość: \"\". Nie wprowadzono zmian."},
         PoleBledne{"BrakOdcinkaWzorcowego",
                    [](EdycjaGrupowa& g) {
                        g.zmienOpory = true;
@@ -274,6 +252,66 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Wpisz numer odcinka z wymaganym zestawem oporów. Nie wprowadzono zmian."}),
     [](const auto& i) { return std::string(i.param.nazwa); });
+
+struct PoleWpisane {
+    const char* nazwa;
+    bool dn;  // the diameter (else the roughness)
+    const char* pole;
+    const char* komorka;  // text written into column 5 or 18
+    // Dialogs of the table validation that follows the change.
+    std::vector<std::string> komunikaty;
+};
+
+class PolaWpisane : public ::testing::TestWithParam<PoleWpisane> {};
+
+TEST_P(PolaWpisane, AreWrittenAsTyped) {
+    const PoleWpisane p = GetParam();
+    Srodowisko s;
+    siec(s, 3);
+    EdycjaGrupowa g;
+    g.EdZakresy = "2-3";
+    (p.dn ? g.zmienDn : g.zmienChropo) = true;
+    (p.dn ? g.EdDn : g.Edchr) = p.pole;
+    ASSERT_TRUE(wprowadzZmiany(s.e, g));
+    EXPECT_THAT(g.zmienione, ElementsAre("2", "3"));
+    EXPECT_EQ(s.kanal.teksty(), p.komunikaty);
+    const int k = p.dn ? kol::SrednicaNomin : kol::Chropo;
+    EXPECT_THAT(kolumna(s.g(), k), ElementsAre(p.dn ? "100" : "0.1", p.komorka, p.komorka));
+    EXPECT_TRUE(s.e.ob.DaneZmienione);
+}
+
+std::vector<std::string> bledyChropowatosci(const std::string& tekst) {
+    return {"Błąd liczby w wierszu 2 Tabeli Opisu Sieci:" + tekst,
+            "Błąd liczby w wierszu 3 Tabeli Opisu Sieci:" + tekst};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pola, PolaWpisane,
+    ::testing::Values(PoleWpisane{"Srednica", true, "150", "150", {}},
+                      PoleWpisane{"SrednicaBezSpacji", true, " 80 ", "80", {}},
+                      PoleWpisane{"PustaSrednica", true, "  ", "", {}},
+                      PoleWpisane{"SrednicaTekstem", true, "PE 63", "PE 63", {}},
+                      PoleWpisane{"Chropowatosc", false, "0,25", "0.25", {}},
+                      PoleWpisane{"ChropowatoscTekstem", false, "0.1x", "0.1x",
+                                  bledyChropowatosci("0.1x")},
+                      PoleWpisane{"PustaChropowatosc", false, "", "", bledyChropowatosci("")}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+TEST(EdycjaGrupowa, AnItemThatIsNotANumberNamesASegmentByItsText) {
+    Srodowisko s;
+    siec(s, 4);
+    s.g().ustawTekst(kol::NumerOdcinka, 3, "a");
+    EdycjaGrupowa g;
+    g.EdZakresy = "a, 1, b";
+    g.zmienDn = true;
+    g.EdDn = "50";
+    ASSERT_TRUE(wprowadzZmiany(s.e, g));
+    EXPECT_THAT(g.zmienione, ElementsAre("1", "a"));
+    EXPECT_THAT(kolumna(s.g(), kol::SrednicaNomin), ElementsAre("50", "100", "50", "100"));
+    // The validation that follows still reports the number that is no number.
+    EXPECT_THAT(s.kanal.teksty(),
+                ElementsAre("Błąd liczby całkowitej w wierszu 3 Tabeli Opisu Sieci: a"));
+}
 
 TEST(EdycjaGrupowa, ATooLongDiameterIsCutWithItsDialogShownOnce) {
     Srodowisko s;
@@ -419,6 +457,9 @@ TEST(EdycjaGrupowa, FittingsAreCopiedFromTheNamedSegmentWithoutTheirCoefficients
     EXPECT_EQ(s.g().rekordTypu<ListaOporow>(kol::IleOpo, 2)->wpisy[0].Z, 0.7);
 }
 
+// The changed rows take the pattern's column-19 text, so they must not keep
+// fittings of their own that the text no longer tells and the calculation
+// would still use.
 TEST(EdycjaGrupowa, APatternSegmentWithoutFittingsClearsTheChangedRowsLists) {
     Srodowisko s;
     siec(s, 3);

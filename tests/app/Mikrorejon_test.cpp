@@ -67,6 +67,24 @@ TEST(Mikrorejon, WithdrawnSegmentsShareTheTotalToo) {
     EXPECT_THAT(kolumna(s.g(), kol::PoborOdc), ElementsAre("2.00", "6.00"));
 }
 
+TEST(Mikrorejon, AConnectionListStaysWithItsCellUnderTheNewNumber) {
+    // The list is the user's record of the connections; like a number typed
+    // over it, the spread leaves it for the connection editor to write again.
+    Srodowisko s;
+    odcinek(s.e, 1, "1", "S", "A", "10");
+    auto lista = std::make_unique<ListaPrzylaczy>();
+    lista->pozycje.push_back({"Dom", 3, 1, 1, {}});
+    s.g().ustawRekord(kol::PoborOdc, 1, std::move(lista));
+    s.g().ustawTekst(kol::PoborOdc, 1, "3");
+    Mikrorejon m;
+    zmienCalkowite(s.e, m, "5");
+    ASSERT_TRUE(obliczPoboryMikrorejonu(s.e, m));
+    EXPECT_THAT(kolumna(s.g(), kol::PoborOdc), ElementsAre("5.00"));
+    const auto* l = s.g().rekordTypu<ListaPrzylaczy>(kol::PoborOdc, 1);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->wartosc(), 3);
+}
+
 TEST(Mikrorejon, ABadTotalShowsItsDialogAndKeepsTheLastValue) {
     Srodowisko s;
     Mikrorejon m;

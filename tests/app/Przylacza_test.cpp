@@ -174,8 +174,27 @@ TEST_F(Przylacza, BranchesWrittenIntoConnectionThenCancelLevelOneChangesNothing)
     ASSERT_EQ(lista()->pozycje.size(), przed.size());
     ASSERT_EQ(lista()->pozycje[0].Podrzedne.size(), 1u);
     EXPECT_EQ(lista()->pozycje[0].Podrzedne[0].Strumien, 10);
-    EXPECT_FALSE(s.e.ob.DaneZmienione);
-    EXPECT_FALSE(s.e.ob.PotrzebnaAnaliza);
+    EXPECT_EQ(lista()->pozycje[0].Podrzedne[0].Nazwa, "Klatka");
+    EXPECT_EQ(lista()->pozycje[0].Podrzedne[0].Podrzedne.size(), 0u);
+    EXPECT_EQ(lista()->pozycje[0].Nazwa, "Blok");
+    EXPECT_EQ(lista()->pozycje[0].Strumien, 10);
+}
+
+TEST_F(Przylacza, TypingIntoAnyCellOfAnyLevelMarksTheDataChanged) {
+    for (int kolumna = 1; kolumna <= 3; ++kolumna) {
+        for (int poziom = 1; poziom <= 4; ++poziom) {
+            ASSERT_TRUE(ed.otworz());
+            for (int p = 2; p <= poziom; ++p) ASSERT_TRUE(ed.otworzNastepny());
+            s.e.ob.oznaczZapisDanych();
+            s.e.ob.oznaczAnalize();
+            s.e.ob.oznaczWynikiObliczone();
+            ed.wpisz(kolumna, 1, "2");
+            EXPECT_TRUE(s.e.ob.DaneZmienione) << kolumna << " " << poziom;
+            EXPECT_TRUE(s.e.ob.PotrzebnaAnaliza) << kolumna << " " << poziom;
+            EXPECT_FALSE(s.e.ob.WynikiAktualne) << kolumna << " " << poziom;
+            while (ed.glebokosc() > 0) ed.anuluj();
+        }
+    }
 }
 
 TEST_F(Przylacza, FourLevelsSumUpToTheNodeCell) {

@@ -107,6 +107,16 @@ TEST_F(Narzedzia, GroupEditStaysOpenChangesTheTableAndListsTheNumbers) {
     QStringList lista;
     for (int i = 0; i < g->LBZmienione->count(); ++i) lista << g->LBZmienione->item(i)->text();
     EXPECT_EQ(lista, (QStringList{"3", "5", "6", "7", "10", "11", "12"}));
+    // Five numbers a line, also after the window is resized.
+    for (int szerokosc : {g->width(), g->width() + 170}) {
+        g->resize(szerokosc, g->height());
+        QApplication::processEvents();
+        auto gora = [g](int i) {
+            return g->LBZmienione->visualItemRect(g->LBZmienione->item(i)).top();
+        };
+        EXPECT_EQ(gora(4), gora(0)) << szerokosc;
+        EXPECT_GT(gora(5), gora(4)) << szerokosc;
+    }
     EXPECT_EQ(grid(kol::SrednicaNomin, 6), "0");
     EXPECT_EQ(grid(kol::Chropo, 11), "0.2");
     EXPECT_EQ(grid(kol::SrednicaNomin, 4), "100");

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -46,8 +47,12 @@ TEST_F(Podedytory_, ButtonOverDemandAndFittingCells) {
         EXPECT_EQ(kontrolka<QToolButton>("BBElip1")->isVisible(), c.widoczny) << c.kolumna;
         if (!c.widoczny) continue;
         const QRect k = grid()->visualRect(modelSieci()->index(0, c.kolumna));
-        EXPECT_EQ(kontrolka<QToolButton>("BBElip1")->geometry().right(), k.right() - 2)
-            << c.kolumna;
+        // Over the right end of the cell, 3 pixels below its top.
+        const QRect b = kontrolka<QToolButton>("BBElip1")->geometry();
+        EXPECT_EQ(b.right(), k.right() - 2) << c.kolumna;
+        EXPECT_EQ(b.top(), k.top() + 3) << c.kolumna;
+        EXPECT_EQ(b.width(), k.height() - 2) << c.kolumna;
+        EXPECT_EQ(b.height(), k.height()) << c.kolumna;
     }
 }
 
@@ -149,6 +154,39 @@ TEST_F(Podedytory_, CancelOfLevelOneAfterWritingLevelTwoKeepsTheCell) {
     EXPECT_EQ(p().edycjaPrzylaczy().glebokosc(), 0);
     EXPECT_EQ(grid(kol::PoborWez, 1), "0");
     EXPECT_EQ(e.ob.Grid.rekord(kol::PoborWez, 1), nullptr);
+}
+
+TEST_F(Podedytory_, EveryLevelShowsItsFourColumnsWithoutScrolling) {
+    e.siec = {kol::PoborOdc, 1};
+    ASSERT_TRUE(p().edycjaPrzylaczy().otworz());
+    p().przylacza[0]->otworz(QPoint(10, 10), true);
+    for (int i = 0; i < 4; ++i) {
+        OknoPrzylaczy& o = *p().przylacza[i];
+        if (i > 0) {
+            p().przylacza[i - 1]->siatka->setCurrentCell(0, 2);
+            p().przylacza[i - 1]->otworzNastepny(true);
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(o.isVisible()) << i;
+        EXPECT_EQ(o.siatka->horizontalScrollBar()->maximum(), 0) << i;
+        const int mnoznik = o.siatka->columnViewportPosition(3);
+        EXPECT_LE(mnoznik + 64, o.siatka->viewport()->width()) << i;
+        // The name column shows its whole header.
+        const QString naglowek = o.siatka->horizontalHeaderItem(1)->text();
+        EXPECT_GE(o.siatka->columnWidth(1), o.siatka->fontMetrics().horizontalAdvance(naglowek))
+            << i;
+        // The next level's button: over the right end of the flow cell,
+        // 3 pixels below its top.
+        if (o.BBElip) {
+            o.siatka->setCurrentCell(0, 2);
+            const QRect k = o.siatka->visualRect(o.siatka->model()->index(0, 2));
+            EXPECT_EQ(o.BBElip->geometry(),
+                      QRect(k.right() + 1 - k.height(), k.top() + 3, k.height() - 2, k.height()))
+                << i;
+        }
+    }
+    for (int i = 3; i >= 0; --i) p().przylacza[i]->anuluj();
+    EXPECT_EQ(p().edycjaPrzylaczy().glebokosc(), 0);
 }
 
 TEST_F(Podedytory_, TypingInALevelUpdatesTheSumAndEnterAppendsARow) {
