@@ -273,9 +273,12 @@ double SiatkaWydruku::wypiszKomorki(int k, int dy) {
                 while (od > 0 && (blok[od - 1] == blok[jm] || y[od - 1] == y[jm])) --od;
                 while (doo < m && (blok[doo] == blok[jm] || y[doo] == y[jm])) ++doo;
             }
+            // The widest of the texts pushed off their anchors; a text of
+            // up to three characters gains nothing by being smaller.
             size_t najszerszy = m;
             for (size_t j = od; j < doo; ++j)
-                if (pt[b + j] > najmniej(b + j) &&
+                if (pt[b + j] > najmniej(b + j) && ks[b + j].t.size() > 3 &&
+                    std::fabs(x[b + j] - cel[j]) > odstep / 2 &&
                     (najszerszy == m || sz[b + j] > sz[b + najszerszy]))
                     najszerszy = j;
             if (najszerszy == m) break;
