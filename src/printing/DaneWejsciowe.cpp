@@ -19,16 +19,11 @@ struct KrawedzieDanych {
     KrawedzieWezlow w;  // C1..C5, D9, D10, D11, X1..X3
 };
 
-KrawedzieDanych krawedzieDanych(const SiatkaWydruku& s, const OpcjeKolumn& k) {
+KrawedzieDanych krawedzieDanych(const OpcjeKolumn& k, int M, Jednostki j) {
     KrawedzieDanych e{};
-    int n = 15;
-    if (!k.CheckBoxLiczbaO) n += 5;
-    if (!k.CheckBoxOpory) ++n;
-    if (!k.CheckBoxUlica) ++n;
-    const Jednostki j = jednostki(s, n);
     const auto [u, h, t, d] = j;
     e.u = u, e.h = h, e.t = t, e.d = d;
-    e.D1 = s.M + h;
+    e.D1 = M + h;
     e.S = e.D1 + u;
     e.D3 = k.CheckBoxUlica ? e.D1 + u : e.S + u + h;
     e.D4 = e.D3 + t;
@@ -38,6 +33,24 @@ KrawedzieDanych krawedzieDanych(const SiatkaWydruku& s, const OpcjeKolumn& k) {
     e.D8 = e.D7 + h;
     e.w = krawedzieWezlow(e.D8, j, !k.CheckBoxLiczbaO, true);
     e.D12 = e.w.koniec;
+    return e;
+}
+
+KrawedzieDanych krawedzieDanych(const SiatkaWydruku& s, const OpcjeKolumn& k) {
+    int n = 15;
+    if (!k.CheckBoxLiczbaO) n += 5;
+    if (!k.CheckBoxOpory) ++n;
+    if (!k.CheckBoxUlica) ++n;
+    Jednostki j = jednostki(s, n);
+    KrawedzieDanych e = krawedzieDanych(k, s.M, j);
+    // A table wider than the page (the consumer columns take more than the
+    // units they add) gets a smaller unit, so that it ends on the page.
+    while (e.D12 > s.PW && j.u > 10) {
+        int u = static_cast<int>(j.u * static_cast<double>(s.PW - s.M) / (e.D12 - s.M));
+        u = std::max(10, std::min(u, j.u - 1));
+        j = {u, u / 2, u / 3, u / 10};
+        e = krawedzieDanych(k, s.M, j);
+    }
     return e;
 }
 
@@ -52,10 +65,17 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob, const std::st
     }
     const OpcjeKolumn& k = ob.opcje;
     const KrawedzieDanych e = krawedzieDanych(s, k);
+    s.przesuniecie = e.h;
     const Tabela& g = ob.Grid;
     const Tabela& z = ob.ZrodlaGrid;
     const Parametry& par = ob.parametry;
     const int ht = s.wysokoscTekstu();
+    // Segment numbers and their title end at D1, or further right where
+    // they would otherwise start left of the table's box.
+    int numer = s.szer("Odc");
+    for (int r = 1; r < g.liczbaWierszy(); ++r)
+        numer = std::max(numer, s.szer(Q(g.tekst(kol::NumerOdcinka, r))));
+    const int D1 = std::max(e.D1, s.M + s.szer(" ") + numer);
     auto pioro = [&] { s.p.setPen(QPen(Qt::black, std::max(1, s.JednostkaDruku / 2))); };
 
     identyfikacja(s, {}, {}, e.D12);
@@ -102,6 +122,8 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob, const std::st
             {xR, {"Rzędna", "terenu", "m"}},
         };
         for (int wiersz = 0; wiersz < 3; ++wiersz) {
+            s.sciana(s.M);
+            s.sciana(pz);
             for (const auto& [x, t] : tytuly)
                 if (*t[wiersz]) s.komorka(x, QString::fromUtf8(t[wiersz]));
             if (wiersz == 1) {
@@ -132,7 +154,7 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob, const std::st
             Wyrownanie w = Wyrownanie::Prawo;
         };
         std::vector<Tytul> tytuly = {
-            {e.D1, {"Odc", "", ""}},
+            {D1, {"Odc", "", ""}},
             {e.D3, {"Pocz", "", ""}},
             {e.D4, {"Końc", "", ""}, Wyrownanie::Lewo},
             {e.D5, {"Dn", "", ""}},
@@ -172,6 +194,8 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob, const std::st
             stronaNumer();
             naglowekZrodel();
         }
+        s.sciana(s.M);
+        s.sciana(pz);
         s.komorka(xN, Q(z.tekst(kol::NazwaZrodla, r)));
         s.komorka(xP, Q(z.tekst(kol::Pzrodla, r)));
         s.komorka(xR, Q(z.tekst(kol::RzednaTeZrodla, r)));
@@ -194,9 +218,10 @@ bool DrukujDaneWejsciowe(QPagedPaintDevice& urz, const Obiekt& ob, const std::st
         if (g.tekst(kol::NumerOdcinka, r).empty() && g.tekst(kol::WezelPocz, r).empty()) continue;
         nowaStrona(1);
         auto c = [&](int kk) { return Q(g.tekst(kk, r)); };
-        s.komorka(e.D1, c(kol::NumerOdcinka));
+        s.sciana(s.M);
+        s.komorka(D1, c(kol::NumerOdcinka));
         if (!k.CheckBoxUlica)
-            s.komorka(std::max(e.S - s.szerMaly("Ulica"), e.D1 + e.d), c(kol::NazwaOdcinka),
+            s.komorka(std::max(e.S - s.szerMaly("Ulica"), D1 + s.szer(" ")), c(kol::NazwaOdcinka),
                       Wyrownanie::Lewo, true);
         s.komorka(e.D3, c(kol::WezelPocz), Wyrownanie::Prawo, false, miejsce);
         s.komorka((e.D3 + e.D4) / 2, "-");

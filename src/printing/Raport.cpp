@@ -40,17 +40,11 @@ struct Krawedzie {
     KrawedzieWezlow w;  // C1..C5, E11, E12, E13, X1..X3
 };
 
-Krawedzie krawedzie(const SiatkaWydruku& s, const OpcjeKolumn& k) {
+Krawedzie krawedzie(const OpcjeKolumn& k, int M, Jednostki j) {
     Krawedzie e{};
-    int n = 20;
-    if (!k.CheckBoxLiczbaO) n += 5;
-    if (!k.CheckBoxTeren) ++n;
-    if (!k.CheckBoxOpory) ++n;
-    if (!k.CheckBoxUlica) ++n;
-    const Jednostki j = jednostki(s, n);
     const auto [u, h, t, d] = j;
     e.u = u, e.h = h, e.t = t, e.d = d;
-    e.E1 = s.M + h;
+    e.E1 = M + h;
     e.E2 = k.CheckBoxUlica ? e.E1 : e.E1 + h;
     e.E3 = e.E2 + u + (k.CheckBoxUlica ? 0 : u);
     e.E4 = e.E3 + t;
@@ -72,6 +66,27 @@ Krawedzie krawedzie(const SiatkaWydruku& s, const OpcjeKolumn& k) {
     return e;
 }
 
+Krawedzie krawedzie(const SiatkaWydruku& s, const OpcjeKolumn& k) {
+    int n = 20;
+    if (!k.CheckBoxLiczbaO) n += 5;
+    if (!k.CheckBoxTeren) ++n;
+    if (!k.CheckBoxOpory) ++n;
+    if (!k.CheckBoxUlica) ++n;
+    Jednostki j = jednostki(s, n);
+    Krawedzie e = krawedzie(k, s.M, j);
+    // The consumer columns take more than the five units they add: the
+    // table would run past the page's right edge. The unit is made smaller
+    // until the table with its closing "O" ends on the page.
+    const int prawy = s.PW - s.szer("O");
+    while (e.E15 > prawy && j.u > 10) {
+        int u = static_cast<int>(j.u * static_cast<double>(prawy - s.M) / (e.E15 - s.M));
+        u = std::max(10, std::min(u, j.u - 1));
+        j = {u, u / 2, u / 3, u / 10};
+        e = krawedzie(k, s.M, j);
+    }
+    return e;
+}
+
 class Raport {
   public:
     Raport(QPagedPaintDevice& urz, const Obiekt& ob, const Wyniki& w, const std::string& sciezka,
@@ -83,7 +98,9 @@ class Raport {
           o_(o),
           k_(ob.opcje),
           e_(krawedzie(s_, ob.opcje)),
-          punktyTabeli_(ob.opcje.CheckBoxLiczbaO ? 8 : 7) {}
+          punktyTabeli_(ob.opcje.CheckBoxLiczbaO ? 8 : 7) {
+        s_.przesuniecie = e_.h;
+    }
 
     bool aktywny() const { return s_.aktywna(); }
     bool drukuj();
@@ -106,6 +123,10 @@ class Raport {
     OpcjeKolumn k_;
     Krawedzie e_;
     int punktyTabeli_;
+    // Right edges of the segment numbers in the table and of the sources'
+    // pseudo-segment number: E1, or further right where the numbers (or
+    // their title) would otherwise start left of their box.
+    int odc_ = 0, odcZrodel_ = 0;
 };
 
 void Raport::nowaStrona(bool zNaglowkiem) {
@@ -154,7 +175,7 @@ void Raport::naglowekTabeli() {
         Wyrownanie w = Wyrownanie::Prawo;
     };
     const char* jedn = w_.jednostka.c_str();
-    std::vector<Tytul> tytuly = {{e_.E1, {"Odc", "", ""}},
+    std::vector<Tytul> tytuly = {{odc_, {"Odc", "", ""}},
                                  {e_.E3, {"Pocz", "", ""}},
                                  {e_.E4, {"Końc", "", ""}, Wyrownanie::Lewo},
                                  {e_.E5, {"Dn", "", ""}},
@@ -170,7 +191,9 @@ void Raport::naglowekTabeli() {
                                  {e_.R5, {"P", "Końc", jedn}},
                                  {e_.R6, {"Delta P", "", jedn}}};
     if (!k_.CheckBoxUlica)
-        tytuly.push_back({e_.E2 - s_.szer("Ulica") / 2, {"Nazwa", "", ""}, Wyrownanie::Lewo});
+        tytuly.push_back({std::max(e_.E2 - s_.szer("Ulica") / 2, odc_ + s_.szer(" ")),
+                          {"Nazwa", "", ""},
+                          Wyrownanie::Lewo});
     if (!k_.CheckBoxOpory) tytuly.push_back({e_.E9, {"Suma Z", "", "-"}});
     if (!k_.CheckBoxLiczbaO) {
         const auto t = tytulyOdbiorcow(ob_.parametry.sposoby == 1);
@@ -209,9 +232,10 @@ void Raport::linia(const WynikiOdcinka& o) {
     const WynikiWezla& N = w_.wezly[o.wezelPocz];
     const WynikiWezla& K = w_.wezly[o.wezelKonc];
     s_.ustawCzcionke(punktyTabeli_);
-    s_.komorka(e_.E1, QString::number(o.numer));
+    s_.sciana(s_.M);
+    s_.komorka(odc_, QString::number(o.numer));
     if (!k_.CheckBoxUlica)
-        s_.komorka(std::max(e_.E2 - s_.szerMaly("Ulica"), e_.E1 + e_.d),
+        s_.komorka(std::max(e_.E2 - s_.szerMaly("Ulica"), odc_ + s_.szer(" ")),
                    Q(g.tekst(kol::NazwaOdcinka, r)), Wyrownanie::Lewo, true);
     // Node names are made smaller until they fit the node column.
     const int miejsce = s_.szer(" OPocz");
@@ -345,13 +369,15 @@ void Raport::naglowekZrodel() {
     s_.p.setBrush(Qt::NoBrush);
     const int k = s_.linia;
     const std::pair<int, TytulKolumny> tytuly[] = {
-        {e_.E1, {"Odc", "", ""}},
+        {odcZrodel_, {"Odc", "", ""}},
         {e_.E3, {"Pocz", "", ""}},
         {e_.E6, {"Nadciśn.", "P", w_.jednostka.c_str()}},
         {e_.E9, {"Rzędna", "terenu", "m"}},
         {e_.w.pobOdc, {"Obciążenie", "Q", "nm3/h"}},
     };
     for (int wiersz = 0; wiersz < 3; ++wiersz) {
+        s_.sciana(s_.M);
+        s_.sciana(p1);
         for (const auto& [x, t] : tytuly)
             if (*t[wiersz]) s_.komorka(x, QString::fromUtf8(t[wiersz]));
         if (wiersz == 1) {
@@ -380,7 +406,9 @@ int Raport::zrodla(int start) {
             naglowekZrodel();
         }
         // The pseudo-segment of a source.
-        s_.komorka(e_.E1, QString::number(kNumerZrodla));
+        s_.sciana(s_.M);
+        s_.sciana(e_.w.X3 + e_.h);
+        s_.komorka(odcZrodel_, QString::number(kNumerZrodla));
         s_.komorka(e_.E3, Q(z.nazwa));
         s_.komorka(e_.E6, Q(formatStaly(z.Cisnienie, 15, 2)));
         s_.komorka(e_.E9, Q(formatStaly(z.Rzedna, 15, 0)));
@@ -407,7 +435,15 @@ void Raport::przylacza(const std::vector<TPrzylacze>& poz, int poziom) {
 }
 
 bool Raport::drukuj() {
+    int najwiekszy = 0;
+    for (const auto& o : w_.odcinki) najwiekszy = std::max(najwiekszy, o.numer);
+    s_.ustawCzcionke(punktyTabeli_);
+    odc_ = std::max(e_.E1, s_.M + s_.szer(" ") +
+                               std::max(s_.szer("Odc"), s_.szer(QString::number(najwiekszy))));
     s_.ustawCzcionke(8);
+    odcZrodel_ =
+        std::max(e_.E1, s_.M + s_.szer(" ") +
+                            std::max(s_.szer("Odc"), s_.szer(QString::number(kNumerZrodla))));
     identyfikacja(s_, sciezka_, Q(w_.zakonczenie.komunikat), e_.E15 + s_.szer("O"));
     // Line 2: title, 10 points, half a line down.
     s_.ustawCzcionke(10);

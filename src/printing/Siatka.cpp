@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kelmor {
 
@@ -45,7 +46,7 @@ void SiatkaWydruku::ustawCzcionke(int punkty, bool pogrubiona) {
     punkty_ = nowe;
     pogrubiona_ = pogrubiona;
     czcionka_ = CzcionkaDruku(punkty_, pogrubiona);
-    mala_ = CzcionkaDruku(std::max(4, punkty_ - 2));
+    mala_ = CzcionkaDruku(malePunkty());
     fm_.emplace(czcionka_, &urz_);
     fmMala_.emplace(mala_, &urz_);
     przesuniecieMalego_ = (fm_->boundingRect(QStringLiteral("0")).height() -
@@ -82,7 +83,26 @@ void SiatkaWydruku::rysuj(double x, double baza, const QString& t, const QFont& 
                           int k) {
     if (p.font() != f) p.setFont(f);
     p.drawText(QPointF(x, baza), t);
-    if (dziennik_) dziennik_->push_back({strona, k, x, x + s, t});
+    if (dziennik_) dziennik_->push_back({strona, k, x, x + s, t, f.pointSizeF()});
+}
+
+// Small texts are two points smaller than the body, but never below the
+// smallest size: the 7-point table keeps them readable.
+double SiatkaWydruku::malePunkty() const {
+    return std::max(kNajmniejszyStopien, punkty_ - 2.0);
+}
+
+QFont SiatkaWydruku::czcionka(double punkty, bool maly) const {
+    return CzcionkaDruku(punkty, !maly && pogrubiona_);
+}
+
+const QFontMetricsF& SiatkaWydruku::metryka(double punkty, bool maly) const {
+    const bool gruba = !maly && pogrubiona_;
+    const int klucz = static_cast<int>(std::lround(punkty * 2)) * 2 + (gruba ? 1 : 0);
+    auto it = metryki_.find(klucz);
+    if (it == metryki_.end())
+        it = metryki_.emplace(klucz, QFontMetricsF(czcionka(punkty, maly), &urz_)).first;
+    return it->second;
 }
 
 void SiatkaWydruku::tekst(int x, const QString& t, Wyrownanie w) {
@@ -137,54 +157,158 @@ double SiatkaWydruku::wypiszKomorki(int k, int dy) {
     ks.swap(komorki_);
     std::stable_sort(ks.begin(), ks.end(),
                      [](const Komorka& a, const Komorka& b) { return a.x < b.x; });
-    // Width of each text as it would be drawn, within its cap.
     const size_t n = ks.size();
-    std::vector<double> sz(n);
+    // Share of a cell's width left of its anchor: 0 left-aligned, 1
+    // right-aligned, 1/2 centred.
+    auto wLewo = [&](size_t i) {
+        return ks[i].w == Wyrownanie::Prawo ? 1.0 : ks[i].w == Wyrownanie::Srodek ? 0.5 : 0.0;
+    };
+    const double odstep = fm_->horizontalAdvance(QStringLiteral(" "));
+    const double dozwolony = przesuniecie > 0 ? przesuniecie : odstep;
+    // Size, width and left edge of each text.
+    std::vector<double> pt(n), sz(n), x(n);
+    std::vector<bool> sciskany(n, false);
+    auto szerokosc = [&](size_t i) {
+        return metryka(pt[i], ks[i].maly).horizontalAdvance(ks[i].t);
+    };
+    auto najmniej = [&](size_t i) {
+        return std::min(kNajmniejszyStopien, ks[i].maly ? malePunkty() : double(punkty_));
+    };
     for (size_t i = 0; i < n; ++i) {
         if (ks[i].sciana) continue;
-        sz[i] = (ks[i].maly ? *fmMala_ : *fm_).horizontalAdvance(ks[i].t);
-        if (ks[i].maks > 0) sz[i] = std::min(sz[i], ks[i].maks);
-    }
-    // Share of a cell's width left of its anchor: 0 left-aligned, 1
-    // right-aligned, 1/2 centred. A cell grows away from its anchor by its
-    // shares; a wall does not grow.
-    auto wLewo = [&](size_t i) {
-        return ks[i].sciana                    ? 0.0
-               : ks[i].w == Wyrownanie::Prawo  ? 1.0
-               : ks[i].w == Wyrownanie::Srodek ? 0.5
-                                               : 0.0;
-    };
-    auto wPrawo = [&](size_t i) { return ks[i].sciana ? 0.0 : 1.0 - wLewo(i); };
-    const double odstep = std::max(1.0, 0.6 * fm_->horizontalAdvance(QStringLiteral(" ")));
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const size_t j = i + 1;
-        // What the two reach towards each other must fit between the anchors.
-        const double miejsce = std::max(0.0, ks[j].x - ks[i].x - (ks[j].przylega ? 0.0 : odstep));
-        double zi = wPrawo(i) * sz[i], zj = wLewo(j) * sz[j];
-        if (zi + zj <= miejsce) continue;
-        if (wPrawo(i) == 0) {
-            zj = std::max(0.0, miejsce - zi);
-        } else if (wLewo(j) == 0) {
-            zi = std::max(0.0, miejsce - zj);
-        } else {
-            // Both grow: the right one keeps what it needs up to half.
-            zj = std::min(zj, std::max(miejsce / 2, miejsce - zi));
-            zi = std::min(zi, miejsce - zj);
+        pt[i] = ks[i].maly ? malePunkty() : punkty_;
+        sz[i] = szerokosc(i);
+        // A capped text: one point smaller at a time.
+        while (ks[i].maks > 0 && sz[i] > ks[i].maks && pt[i] - 1 >= najmniej(i)) {
+            pt[i] -= 1;
+            sz[i] = szerokosc(i);
         }
-        if (wPrawo(i) > 0) sz[i] = zi / wPrawo(i);
-        if (wLewo(j) > 0) sz[j] = zj / wLewo(j);
+    }
+    // The texts between two walls (`L`, `R`; infinite without a wall).
+    const double brak = std::numeric_limits<double>::infinity();
+    auto uloz = [&](size_t b, size_t e, double L, double R) {
+        const size_t m = e - b;
+        if (m == 0) return;
+        std::vector<double> cel(m), off(m), y(m);
+        std::vector<size_t> blok(m);
+        bool scisniete = false;
+        for (;;) {
+            // Left edges wanted, and offsets of the texts packed tightly.
+            double o = 0;
+            for (size_t j = 0; j < m; ++j) {
+                const size_t i = b + j;
+                if (j > 0) o += sz[i - 1] + (ks[i].przylega ? 0.0 : odstep);
+                off[j] = o;
+                cel[j] = ks[i].x - wLewo(i) * sz[i];
+            }
+            const double lo = L == -brak ? -brak : L + odstep;
+            const double hi = R == brak ? brak : R - odstep - off[m - 1] - sz[e - 1];
+            // Least squares moves keeping the order (pool adjacent
+            // violators), then held between the walls.
+            struct Pula {
+                double suma;
+                size_t ile, od;
+            };
+            std::vector<Pula> pule;
+            for (size_t j = 0; j < m; ++j) {
+                pule.push_back({cel[j] - off[j], 1, j});
+                while (pule.size() > 1) {
+                    Pula& a = pule[pule.size() - 2];
+                    const Pula& c = pule.back();
+                    if (a.suma / a.ile <= c.suma / c.ile) break;
+                    a.suma += c.suma;
+                    a.ile += c.ile;
+                    pule.pop_back();
+                }
+            }
+            for (size_t q = 0; q < pule.size(); ++q)
+                for (size_t j = pule[q].od; j < pule[q].od + pule[q].ile; ++j) {
+                    y[j] = pule[q].suma / pule[q].ile;
+                    blok[j] = q;
+                }
+            const bool miesci = lo <= hi;
+            for (size_t j = 0; j < m; ++j) {
+                if (miesci) y[j] = std::clamp(y[j], lo, hi);
+                x[b + j] = y[j] + off[j];
+            }
+            if (!miesci && scisniete) {
+                // Squeezed to the room: packed from the left wall.
+                for (size_t j = 0; j < m; ++j) x[b + j] = (L == -brak ? cel[0] : lo) + off[j];
+                break;
+            }
+            if (!miesci) {
+                // No room even at the smallest size: all set smaller to fit.
+                bool mniejsze = false;
+                for (size_t j = 0; j < m && !mniejsze; ++j) mniejsze = pt[b + j] > najmniej(b + j);
+                if (!mniejsze) {
+                    double teksty = 0;
+                    for (size_t i = b; i < e; ++i) teksty += sz[i];
+                    const double wolne =
+                        std::max(0.0, R - L - 2 * odstep - (off[m - 1] + sz[e - 1] - teksty));
+                    const double f = teksty > 0 ? std::min(1.0, wolne / teksty) : 1.0;
+                    for (size_t i = b; i < e; ++i) {
+                        sz[i] *= f;
+                        sciskany[i] = true;
+                    }
+                    scisniete = true;
+                    continue;
+                }
+            }
+            // The text moved furthest and the crowd around it: the texts
+            // packed tightly together with it.
+            size_t jm = 0;
+            double ruch = 0;
+            for (size_t j = 0; j < m; ++j) {
+                const double r = std::fabs(x[b + j] - cel[j]);
+                if (r > ruch) {
+                    ruch = r;
+                    jm = j;
+                }
+            }
+            if (miesci && ruch <= dozwolony) break;
+            size_t od = 0, doo = m;
+            if (miesci) {
+                // Held at a wall, every text pushed there is one crowd.
+                od = doo = jm;
+                while (od > 0 && (blok[od - 1] == blok[jm] || y[od - 1] == y[jm])) --od;
+                while (doo < m && (blok[doo] == blok[jm] || y[doo] == y[jm])) ++doo;
+            }
+            // The widest of the texts pushed off their anchors; a text of
+            // up to three characters gains nothing by being smaller.
+            size_t najszerszy = m;
+            for (size_t j = od; j < doo; ++j)
+                if (pt[b + j] > najmniej(b + j) && ks[b + j].t.size() > 3 &&
+                    std::fabs(x[b + j] - cel[j]) > odstep / 2 &&
+                    (najszerszy == m || sz[b + j] > sz[b + najszerszy]))
+                    najszerszy = j;
+            if (najszerszy == m) break;
+            const size_t i = b + najszerszy;
+            pt[i] = std::max(najmniej(i), pt[i] - 0.5);
+            sz[i] = szerokosc(i);
+        }
+    };
+    double L = -brak;
+    size_t b = 0;
+    for (size_t i = 0; i <= n; ++i) {
+        if (i < n && !ks[i].sciana) continue;
+        const double R = i < n ? ks[i].x : brak;
+        uloz(b, i, L, R);
+        L = R;
+        b = i + 1;
     }
     double koniec = 0;
     for (size_t i = 0; i < n; ++i) {
         if (ks[i].sciana) continue;
         const QFontMetricsF& fm = ks[i].maly ? *fmMala_ : *fm_;
         const double baza = y(k) + dy + (ks[i].maly ? przesuniecieMalego_ : 0) + fm.ascent();
-        double s = 0;
-        const QFont f = dopasuj(ks[i].t, ks[i].maly ? mala_ : czcionka_, sz[i], s);
-        // Anchored as the cell: a smaller text still ends (starts) at its edge.
-        const double x = ks[i].x - wLewo(i) * s;
-        rysuj(x, baza, ks[i].t, f, s, k);
-        koniec = std::max(koniec, x + s);
+        double s = sz[i];
+        QFont f = czcionka(pt[i], ks[i].maly);
+        // Squeezed between walls: as large as its room allows, anchored
+        // within it as the cell.
+        if (sciskany[i]) f = dopasuj(ks[i].t, f, sz[i], s);
+        const double x0 = x[i] + wLewo(i) * (sz[i] - s);
+        rysuj(x0, baza, ks[i].t, f, s, k);
+        koniec = std::max(koniec, x0 + s);
     }
     return koniec;
 }

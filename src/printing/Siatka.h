@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QString>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,9 @@ class SiatkaWydruku {
     int linia = 1;   // current line (1-based)
     int strona = 1;  // current page
     bool poziomo = false;
+    // How far a text of a line may move from its anchor before the widest
+    // texts of its crowd are set smaller (device pixels; 0: one blank).
+    int przesuniecie = 0;
 
     bool aktywna() const { return p.isActive(); }
     // Top of line k.
@@ -61,15 +65,22 @@ class SiatkaWydruku {
 
     // Cells of one line: queued, then drawn together by `wypiszKomorki`.
     // A cell is anchored at `x` (its left edge, right edge or middle);
-    // `maks` caps its width. Texts of neighbouring cells keep a gap; one
-    // that would run into its neighbour is made smaller. A wall is an
-    // edge no text crosses (a rule of the table, the page's edge).
+    // a text wider than `maks` is set one point smaller at a time, down to
+    // the smallest size. Texts of neighbouring cells keep a blank between
+    // them: where they would meet, they move apart into the free room
+    // around them, and a crowd that would have to move further than
+    // `przesuniecie` has its widest texts set smaller (half a point at a time, not
+    // below the smallest size) until it fits. A wall is an edge no text
+    // crosses (a rule of the table); only where the walls leave no room at
+    // the smallest size are texts set smaller still.
     // `przylega`: no gap to the cell before (parts of one text).
     void komorka(int x, const QString& t, Wyrownanie w = Wyrownanie::Prawo, bool maly = false,
                  int maks = 0, bool przylega = false);
     // "(x , y)" with "(x" ending at x1, "," from x2 and "y)" from x3.
     void wspolrzedne(int x1, int x2, int x3, const QString& x, const QString& y, bool maly);
     void sciana(int x);
+    // The smallest size of a text kept between its neighbours, in points.
+    static constexpr double kNajmniejszyStopien = 6;
     // Draws the queued cells on line k (top moved down by `dy`); returns
     // the right edge of the rightmost text.
     double wypiszKomorki(int k, int dy = 0);
@@ -90,6 +101,11 @@ class SiatkaWydruku {
     QFont dopasuj(const QString& t, const QFont& f, double maks, double& s) const;
     // Draws `t` (width `s`) from `x` with its baseline at `baza`.
     void rysuj(double x, double baza, const QString& t, const QFont& f, double s, int k);
+    // The printout's font at `punkty` (the body's weight unless `maly`)
+    // and its metrics on the device, kept per half point.
+    QFont czcionka(double punkty, bool maly) const;
+    const QFontMetricsF& metryka(double punkty, bool maly) const;
+    double malePunkty() const;
     QPagedPaintDevice& urz_;
     DziennikWydruku* dziennik_;
     int punkty_ = 8;
@@ -99,6 +115,7 @@ class SiatkaWydruku {
     std::optional<QFontMetricsF> fm_, fmMala_;
     double przesuniecieMalego_ = 0;
     std::vector<Komorka> komorki_;
+    mutable std::map<int, QFontMetricsF> metryki_;
 };
 
 QString Q(const std::string& s);

@@ -280,7 +280,9 @@ void rysujLinie(QPainter& p, int PW, int PH, int JD, bool druk, const Obiekt& ob
         if (!dwieKolumny) {
             const int h = (PH - B) / N;
             kom = QRect(s, B + ((PH - B) * j) / N, PW - s, h);
-            w.PokazPodzialke = N == 2 || j == N - 1 || i + 1 == trasy.size();
+            // Every route has the same horizontal scale: one bar a page, in
+            // its last cell (a last page left part empty has none).
+            w.PokazPodzialke = N == 2 || j == N - 1;
         } else {
             const int kol = j / 5, wiersz = j % 5;
             const int sz = (PW - s) / 2;

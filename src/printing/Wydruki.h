@@ -23,12 +23,14 @@ inline constexpr const char* kTytulDanych = "KELMOR.Tabela danych";
 inline constexpr const char* kTytulZestawienia = "KELMOR.Zestawienie rur";
 
 // One text as it was drawn: page, line of the grid, left and right edge
-// (device pixels, measured in the font it was drawn in).
+// (device pixels, measured in the font it was drawn in) and its size in
+// points.
 struct NapisWydruku {
     int strona = 1;
     int linia = 0;
     double lewy = 0, prawy = 0;
     QString tekst;
+    double punkty = 0;
 };
 using DziennikWydruku = std::vector<NapisWydruku>;
 

@@ -316,37 +316,58 @@ void bezNakladania(const DziennikWydruku& d, const std::string& opis) {
     }
 }
 
-// Word boxes of a PDF as pdftotext finds them; on one line (the boxes'
-// heights overlap by more than half) no two boxes overlap across.
-void slowaPdfNieNakladajaSie(const std::string& plikPdf, const std::string& plikHtml) {
+// Every text inside the page from the left margin (a twentieth of the
+// width) to the right edge, and none smaller than 6 points.
+void naStronieICzytelne(const DziennikWydruku& d, double PW, const std::string& opis) {
+    for (const auto& n : d) {
+        EXPECT_GE(n.lewy, std::floor(PW / 20) - 0.5)
+            << opis << ": \"" << n.tekst.toStdString() << "\"";
+        EXPECT_LE(n.prawy, PW + 0.5) << opis << ": \"" << n.tekst.toStdString() << "\"";
+        EXPECT_GE(n.punkty, 6 - 1e-9) << opis << ": \"" << n.tekst.toStdString() << "\"";
+    }
+}
+
+// Words of a PDF with their boxes, as pdftotext -bbox finds them, and the
+// page size in points.
+struct SlowoPdf {
+    int strona;
+    double x0, y0, x1, y1;
+    std::string s;
+};
+std::vector<SlowoPdf> slowaPdf(const std::string& plikPdf, const std::string& plikHtml,
+                               double* szerokosc = nullptr, double* wysokosc = nullptr) {
     const std::string pol = "pdftotext -bbox " + plikPdf + " " + plikHtml;
-    ASSERT_EQ(std::system(pol.c_str()), 0) << pol;
+    EXPECT_EQ(std::system(pol.c_str()), 0) << pol;
     std::ifstream f(plikHtml);
     const std::string t{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    struct Slowo {
-        int strona;
-        double x0, y0, x1, y1;
-        std::string s;
-    };
-    std::vector<Slowo> slowa;
+    std::vector<SlowoPdf> w;
     int strona = 0;
     const std::regex r(
-        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-        "yMax=\"([0-9.]+)\">([^<]*)</word>");
+        "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" "
+        "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
     for (auto it = std::sregex_iterator(t.begin(), t.end(), r); it != std::sregex_iterator();
          ++it) {
         const std::smatch& m = *it;
-        if (!m[1].matched) {
+        if (m[1].matched) {
             ++strona;
+            if (szerokosc) *szerokosc = std::stod(m[1]);
+            if (wysokosc) *wysokosc = std::stod(m[2]);
             continue;
         }
-        slowa.push_back(
-            {strona, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+        w.push_back(
+            {strona, std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6]), m[7]});
     }
+    return w;
+}
+
+// Word boxes of a PDF as pdftotext finds them; on one line (the boxes'
+// heights overlap by more than half) no two boxes overlap across.
+void slowaPdfNieNakladajaSie(const std::string& plikPdf, const std::string& plikHtml) {
+    const std::vector<SlowoPdf> slowa = slowaPdf(plikPdf, plikHtml);
     ASSERT_GT(slowa.size(), 100u);
     for (size_t i = 0; i < slowa.size(); ++i)
         for (size_t j = i + 1; j < slowa.size(); ++j) {
-            const Slowo &a = slowa[i], &b = slowa[j];
+            const SlowoPdf &a = slowa[i], &b = slowa[j];
             if (a.strona != b.strona) continue;
             const double wspolne = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
             if (wspolne < 0.5 * std::min(a.y1 - a.y0, b.y1 - b.y0)) continue;
@@ -378,8 +399,10 @@ TEST_F(Wydruki, TekstyKolumnNieNakladajaSie) {
         ASSERT_NE(ob.wyniki(), nullptr);
         const std::string n = std::string(v.opis) + ".pdf";
         DziennikWydruku raport, dane, zestawienie;
+        double PW = 0;
         {
             auto w = pdf("r" + n, v.poziomo);
+            PW = w->width();
             ASSERT_TRUE(
                 DrukujTabeleWynikow(*w, ob, "osiedle.gaz", {true, true, true}, kanal, &raport));
         }
@@ -394,6 +417,9 @@ TEST_F(Wydruki, TekstyKolumnNieNakladajaSie) {
         bezNakladania(raport, std::string("raport ") + v.opis);
         bezNakladania(dane, std::string("dane ") + v.opis);
         bezNakladania(zestawienie, std::string("zestawienie ") + v.opis);
+        naStronieICzytelne(raport, PW, std::string("raport ") + v.opis);
+        naStronieICzytelne(dane, PW, std::string("dane ") + v.opis);
+        naStronieICzytelne(zestawienie, PW, std::string("zestawienie ") + v.opis);
         for (const char* r : {"r", "d", "z"})
             slowaPdfNieNakladajaSie(plik(r + n), plik(r + n + ".html"));
     }
@@ -493,6 +519,74 @@ TEST_F(Wydruki, NiedostepnePlikWydrukuZglaszaBladBezWydruku) {
         EXPECT_EQ(k.tekst, kBladRozpoczeciaDruku);
     }
     EXPECT_FALSE(fs::exists(plik("brak")));
+}
+
+// The distance bar's text: " = 1km" or " = 100m" after the bar.
+bool opisPodzialki(const SlowoPdf& s) {
+    return s.s == "100m" || s.s == "1km";
+}
+
+TEST_F(Wydruki, PodzialkaOdlegosciWOstatniejKomorceStrony) {
+    wczytaj(true);
+    const ModelSieci* m = modelSieci(ed.ob);
+    ASSERT_NE(m, nullptr);
+    WykresTras wt;
+    const auto wszystkie = ListaTras(ed.ob, *m, wt);
+    ASSERT_FALSE(wszystkie.empty());
+    // As many routes as a case needs (the network's own, repeated).
+    auto trasy = [&](size_t ile) {
+        std::vector<Ttrasa> t;
+        for (size_t i = 0; i < ile; ++i) t.push_back(wszystkie[i % wszystkie.size()]);
+        return t;
+    };
+    struct Przypadek {
+        size_t trasy;
+        int naStronie;
+        std::vector<int> podzialkiNaStronach;
+        // The cell of the bar: the last of `wiersze` rows under the header
+        // band (3 page heights / 40), in the left column when there are two.
+        int wiersze;
+        bool lewaKolumna;
+    };
+    for (const Przypadek& c :
+         {Przypadek{7, 3, {1, 1, 0}, 3, false}, Przypadek{12, 8, {1, 0}, 5, true}}) {
+        const std::string n = "t" + std::to_string(c.naStronie) + ".pdf";
+        {
+            auto w = pdf(n);
+            ASSERT_TRUE(DrukujLinieCisnien(*w, ed.ob, *m, trasy(c.trasy), wt, c.naStronie, kanal));
+        }
+        double szer = 0, wys = 0;
+        const auto slowa = slowaPdf(plik(n), plik(n + ".html"), &szer, &wys);
+        ASSERT_GT(wys, 0);
+        // Top of the last row in PDF points (the page has 10 mm margins).
+        const double margines = 10 / 25.4 * 72, PH = wys - 2 * margines, B = 3 * PH / 40;
+        const double gora = margines + B + (PH - B) * (c.wiersze - 1) / c.wiersze;
+        std::vector<int> ile(c.podzialkiNaStronach.size(), 0);
+        for (const auto& s : slowa) {
+            if (!opisPodzialki(s)) continue;
+            ASSERT_GE(s.strona, 1);
+            ASSERT_LE(s.strona, static_cast<int>(ile.size())) << n;
+            ++ile[s.strona - 1];
+            EXPECT_GT(s.y0, gora) << n << " strona " << s.strona;
+            if (c.lewaKolumna) {
+                EXPECT_LT(s.x1, szer / 2) << n;
+            }
+        }
+        EXPECT_EQ(strony(tekst(n)), static_cast<int>(ile.size())) << n;
+        EXPECT_EQ(ile, c.podzialkiNaStronach) << n;
+    }
+    // The clipboard image of four routes a page holds the first page only:
+    // nine routes give the picture of the first four.
+    const auto pierwsze4 = trasy(4);
+    std::vector<Ttrasa> dziewiec = pierwsze4;
+    for (size_t i = 0; i < 5; ++i) dziewiec.push_back(wszystkie[(i + 1) % wszystkie.size()]);
+    const QImage obraz = ObrazSchowkaLiniiCisnien(ed.ob, *m, dziewiec, wt, 4, kanal);
+    EXPECT_EQ(obraz.size(), QSize(1200, 1697));
+    EXPECT_EQ(obraz, ObrazSchowkaLiniiCisnien(ed.ob, *m, pierwsze4, wt, 4, kanal));
+    if (wszystkie.size() > 1) {
+        const std::vector<Ttrasa> inne(dziewiec.begin() + 4, dziewiec.begin() + 8);
+        EXPECT_NE(obraz, ObrazSchowkaLiniiCisnien(ed.ob, *m, inne, wt, 4, kanal));
+    }
 }
 
 TEST_F(Wydruki, SchematILinieCisnienZostawiajaOrientacjeUrzadzenia) {
