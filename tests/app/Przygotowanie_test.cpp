@@ -154,6 +154,10 @@ TEST_F(PrzygotowanieTest, SegmentsWithoutSourcesAreReported) {
     EXPECT_FALSE(ed.okno.BuOblicz);
     EXPECT_EQ(wykonajObliczenia(ed, true), RodzajWyniku::NieZakonczone);
     EXPECT_EQ(ob.LaRaport1, "Obliczenia nie zostały zakończone.");
+    EXPECT_EQ(ob.LaRaport2,
+              "Wstępna analiza danych nie dopuszcza obliczeń: " + ob.ListBoxAnalizaDanych.back());
+    ASSERT_NE(ob.ostatnieZakonczenie(), nullptr);
+    EXPECT_EQ(ob.ostatnieZakonczenie()->etap, EtapObliczen::AnalizaDanych);
     EXPECT_FALSE(ob.WynikiAktualne);
 }
 
@@ -167,19 +171,23 @@ TEST_F(PrzygotowanieTest, IncompleteRowStopsTheCalculation) {
               ob.ListBoxAnalizaDanych.end());
 }
 
-TEST(RodzajWynikuTest, LabelsGiveTheOutcome) {
+TEST(RodzajWynikuTest, TheOutcomeGivesTheKind) {
     Obiekt ob;
-    const std::pair<const char*, RodzajWyniku> przypadki[] = {
-        {"Koniec obliczeń", RodzajWyniku::Koniec},
-        {"Nie uzyskano wymaganej dokładności obliczeń.", RodzajWyniku::NieDokladne},
-        {"Przerwano na etapie doboru średnic.", RodzajWyniku::Przerwano},
-        {"Przerwano na etapie liczenia oporów hydraulicznych.", RodzajWyniku::Przerwano},
-        {"Obliczenia nie zostały zakończone.", RodzajWyniku::NieZakonczone},
-        {"", RodzajWyniku::NieZakonczone},
+    EXPECT_EQ(rodzajWyniku(ob), RodzajWyniku::NieZakonczone);  // nothing calculated yet
+    const std::pair<ZakonczenieObliczen, RodzajWyniku> przypadki[] = {
+        {{.stan = StanObliczen::Koniec, .etap = EtapObliczen::Brak}, RodzajWyniku::Koniec},
+        {{.stan = StanObliczen::NieDokladne, .etap = EtapObliczen::Brak},
+         RodzajWyniku::NieDokladne},
+        {{.etap = EtapObliczen::DoborSrednic}, RodzajWyniku::Przerwano},
+        {{.etap = EtapObliczen::WstepneStrumienie}, RodzajWyniku::Przerwano},
+        {{.etap = EtapObliczen::OporyHydrauliczne}, RodzajWyniku::Przerwano},
+        {{.etap = EtapObliczen::PoPrzebiegu}, RodzajWyniku::NieZakonczone},
+        {{.etap = EtapObliczen::BezModelu}, RodzajWyniku::NieZakonczone},
+        {{.etap = EtapObliczen::AnalizaDanych}, RodzajWyniku::NieZakonczone},
     };
-    for (const auto& [tekst, wynik] : przypadki) {
-        ob.LaRaport1 = tekst;
-        EXPECT_EQ(rodzajWyniku(ob), wynik) << tekst;
+    for (const auto& [z, wynik] : przypadki) {
+        ob.ustawZakonczenie(z);
+        EXPECT_EQ(rodzajWyniku(ob), wynik) << static_cast<int>(z.etap);
     }
 }
 
