@@ -9,6 +9,7 @@
 #include "wspolne/RejestratorKomunikatow.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace kelmor {
 namespace {
@@ -174,20 +175,22 @@ TEST_F(PrzygotowanieTest, IncompleteRowStopsTheCalculation) {
 TEST(RodzajWynikuTest, TheOutcomeGivesTheKind) {
     Obiekt ob;
     EXPECT_EQ(rodzajWyniku(ob), RodzajWyniku::NieZakonczone);  // nothing calculated yet
-    const std::pair<ZakonczenieObliczen, RodzajWyniku> przypadki[] = {
-        {{.stan = StanObliczen::Koniec, .etap = EtapObliczen::Brak}, RodzajWyniku::Koniec},
-        {{.stan = StanObliczen::NieDokladne, .etap = EtapObliczen::Brak},
-         RodzajWyniku::NieDokladne},
-        {{.etap = EtapObliczen::DoborSrednic}, RodzajWyniku::Przerwano},
-        {{.etap = EtapObliczen::WstepneStrumienie}, RodzajWyniku::Przerwano},
-        {{.etap = EtapObliczen::OporyHydrauliczne}, RodzajWyniku::Przerwano},
-        {{.etap = EtapObliczen::PoPrzebiegu}, RodzajWyniku::NieZakonczone},
-        {{.etap = EtapObliczen::BezModelu}, RodzajWyniku::NieZakonczone},
-        {{.etap = EtapObliczen::AnalizaDanych}, RodzajWyniku::NieZakonczone},
+    const std::tuple<StanObliczen, EtapObliczen, RodzajWyniku> przypadki[] = {
+        {StanObliczen::Koniec, EtapObliczen::Brak, RodzajWyniku::Koniec},
+        {StanObliczen::NieDokladne, EtapObliczen::Brak, RodzajWyniku::NieDokladne},
+        {StanObliczen::Przerwane, EtapObliczen::DoborSrednic, RodzajWyniku::Przerwano},
+        {StanObliczen::Przerwane, EtapObliczen::WstepneStrumienie, RodzajWyniku::Przerwano},
+        {StanObliczen::Przerwane, EtapObliczen::OporyHydrauliczne, RodzajWyniku::Przerwano},
+        {StanObliczen::Przerwane, EtapObliczen::PoPrzebiegu, RodzajWyniku::NieZakonczone},
+        {StanObliczen::Przerwane, EtapObliczen::BezModelu, RodzajWyniku::NieZakonczone},
+        {StanObliczen::Przerwane, EtapObliczen::AnalizaDanych, RodzajWyniku::NieZakonczone},
     };
-    for (const auto& [z, wynik] : przypadki) {
+    for (const auto& [stan, etap, wynik] : przypadki) {
+        ZakonczenieObliczen z;
+        z.stan = stan;
+        z.etap = etap;
         ob.ustawZakonczenie(z);
-        EXPECT_EQ(rodzajWyniku(ob), wynik) << static_cast<int>(z.etap);
+        EXPECT_EQ(rodzajWyniku(ob), wynik) << static_cast<int>(etap);
     }
 }
 
