@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "io/DaneXML.h"
@@ -14,6 +17,8 @@
 #include "model/Rekordy.h"
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "wspolne/Pliki.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {
@@ -108,6 +113,45 @@ TEST(WynikiXML, ZnakSpozaStronyKodowejToBlad) {
     Obiekt ob;
     ob.parametry.Tytul = "sieć ★";
     EXPECT_NE(wynikiXMLNaBajty(ob).blad, "");
+}
+
+TEST(WynikiXML, DuzyPlikZapisanyKawalkamiTakJakZDrzewa) {
+    // Over 1 MB: the file goes out in several pieces, Polish letters on
+    // every row (converted piece by piece).
+    const std::filesystem::path katalog =
+        std::filesystem::temp_directory_path() / ("kelmor-wynikixml-" + std::to_string(getpid()));
+    std::filesystem::create_directories(katalog);
+    const std::string plik = (katalog / "wyniki.xml").string();
+    Obiekt ob;
+    wymiana::zbudujOsiedle(ob);
+    Tabela& g = ob.Grid;
+    g.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
+    const int n = 3000;
+    g.ustawLiczbeWierszy(n + 1);
+    for (int w = 2; w <= n; ++w)
+        for (int c = 1; c < LiczbaKolumnZWynikami; ++c) g.ustawTekst(c, w, g.tekst(c, 1));
+    for (int w = 1; w <= n; ++w) {
+        g.ustawTekst(kol::NazwaOdcinka, w, "żółć " + std::to_string(w));
+        g.ustawTekst(kol::Qoblicz, w, std::to_string(w * 0.5));
+    }
+    RejestratorKomunikatow k;
+    ASSERT_TRUE(ZapiszWynikiXML(ob, plik, k));
+    const std::string oczekiwane = zDrzewa(ob);
+    ASSERT_GT(oczekiwane.size(), std::size_t{2} << 20);
+    EXPECT_EQ(test::czytajBajty(plik), oczekiwane);
+    EXPECT_TRUE(k.wpisy.empty());
+
+    // A character outside the code page on the last row: the error is
+    // reported and the old file stays as it was.
+    g.ustawTekst(kol::NazwaOdcinka, n, "★");
+    EXPECT_FALSE(ZapiszWynikiXML(ob, plik, k));
+    ASSERT_EQ(k.wpisy.size(), 1u);
+    EXPECT_EQ(k.wpisy[0].tekst, wynikiXMLNaBajty(ob).blad);
+    EXPECT_EQ(test::czytajBajty(plik), oczekiwane);
+    std::size_t pliki = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(katalog)) ++pliki;
+    EXPECT_EQ(pliki, 1u);  // no temporary file left behind
+    std::filesystem::remove_all(katalog);
 }
 
 }  // namespace
