@@ -103,6 +103,45 @@ void BM_AnalizaZNaprawa(benchmark::State& st) {
     st.counters["szczyt_MB"] = szczytPamieciMB();
 }
 
+// The pair for the repair: the same generated network (same draws, same
+// diameters) calculated from its rows in order (argument 2 = 0) and from a
+// table with 5 % of the tree rows written backwards and all rows shuffled
+// (1); each run times the analysis, which repairs the directions, and the
+// calculation. The second should stay within 1.5 x the first.
+void BM_NaprawaIObliczenia(benchmark::State& st) {
+    KanalCichy k;
+    Obiekt wzor;
+    test::ParametryGeneratora p;
+    p.odcinki = static_cast<int>(st.range(0));
+    p.oczka = static_cast<int>(st.range(1));
+    const bool naprawa = st.range(2) != 0;
+    p.wymieszaj = naprawa;
+    p.udzialOdwroconych = naprawa ? 0.05 : 0;
+    test::generujSiec(wzor, p);
+    walidujTabele(wzor, k);
+    odswiezRekordyPoczatkowe(wzor, false);
+    std::size_t linie = 0;
+    int budowy = 0, przebiegi = 0;
+    bool ok = true;
+    for (auto _ : st) {
+        st.PauseTiming();
+        Obiekt ob;
+        kopiujDane(wzor, ob);
+        st.ResumeTiming();
+        ok &= analizaWstepna(ob, k);
+        const WynikObliczen w = obliczenia(ob, k, {.trybWsadowy = true});
+        ok &= w.stan == WynikObliczen::Stan::Koniec;
+        przebiegi = w.przebiegi;
+        linie = ob.ListBoxAnalizaDanych.size();
+        budowy = modelSieci(ob) ? modelSieci(ob)->LiczbaBudow : 0;
+    }
+    st.SetLabel(naprawa ? "wstecz_5%_pomieszane" : "w_kolejnosci");
+    st.counters["odwrocenia"] = static_cast<double>(linie);
+    st.counters["budowy"] = budowy;
+    st.counters["przebiegi"] = przebiegi;
+    st.counters["ok"] = ok;
+}
+
 void rozmiary(benchmark::internal::Benchmark* b) {
     b->Args({1000, 100})->Args({5000, 500})->Args({10000, 1000})->Args({20000, 2000});
     b->Unit(benchmark::kMillisecond);
@@ -111,6 +150,11 @@ void rozmiary(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Analiza)->Apply(rozmiary);
 BENCHMARK(BM_AnalizaIObliczenia)->Apply(rozmiary);
 BENCHMARK(BM_AnalizaZNaprawa)->Args({1000, 100})->Args({5000, 500})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaprawaIObliczenia)
+    ->ArgsProduct({{1000}, {100}, {0, 1}})
+    ->ArgsProduct({{5000}, {500}, {0, 1}})
+    ->ArgsProduct({{10000}, {1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -88,6 +88,10 @@ class Edytor {
     // Length-from-coordinates mode of the tools menu.
     bool TrybLiczeniaDlugosci = false;
 
+    // Pass limit of the calculation (OpcjeObliczen::maksPrzebiegow): always
+    // 100 in the program; tests lower it to reach the approximate outcome.
+    int maksPrzebiegow = 100;
+
     // "Moja trasa": the text of EdTempWez and the node name parsed from it.
     std::string EdTempWez;
     std::string wezelTrasy;

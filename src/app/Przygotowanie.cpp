@@ -8,6 +8,7 @@
 #include "model/Walidacja.h"
 
 #include "engine/Analiza.h"
+#include "engine/FormatWynikow.h"
 #include "engine/Obliczenia.h"
 #include "engine/Strata.h"
 
@@ -85,11 +86,19 @@ bool przygotujObliczenia(Edytor& ed, const PanelTrwa& panel) {
 }
 
 RodzajWyniku rodzajWyniku(const Obiekt& ob) {
-    if (ob.LaRaport1 == "Koniec obliczeń") return RodzajWyniku::Koniec;
-    if (ob.LaRaport1 == "Nie uzyskano wymaganej dokładności obliczeń.")
-        return RodzajWyniku::NieDokladne;
-    if (ob.LaRaport1.rfind("Przerwano na etapie", 0) == 0) return RodzajWyniku::Przerwano;
-    return RodzajWyniku::NieZakonczone;
+    const ZakonczenieObliczen* z = ob.ostatnieZakonczenie();
+    if (!z) return RodzajWyniku::NieZakonczone;
+    switch (z->stan) {
+        case StanObliczen::Koniec:
+            return RodzajWyniku::Koniec;
+        case StanObliczen::NieDokladne:
+            return RodzajWyniku::NieDokladne;
+        case StanObliczen::Przerwane:
+            break;
+    }
+    // During the sweeps the labels name the stage; after them the
+    // calculation counts as not finished.
+    return z->przerwanoNaEtapie() ? RodzajWyniku::Przerwano : RodzajWyniku::NieZakonczone;
 }
 
 RodzajWyniku wykonajObliczenia(Edytor& ed, bool wsadowy, const PanelTrwa& panel) {
@@ -100,30 +109,20 @@ RodzajWyniku wykonajObliczenia(Edytor& ed, bool wsadowy, const PanelTrwa& panel)
     if (!ed.okno.BuOblicz) {
         // The analysis found the network unusable: say so instead of calculating.
         ed.wyczyscWyniki();
-        ob.LaRaport1 = "Obliczenia nie zostały zakończone.";
-        ob.LaRaport2 = "Wstępna analiza danych nie dopuszcza obliczeń";
-        if (!ob.ListBoxAnalizaDanych.empty()) ob.LaRaport2 += ": " + ob.ListBoxAnalizaDanych.back();
-        return RodzajWyniku::NieZakonczone;
+        ZakonczenieObliczen z;
+        z.stan = StanObliczen::Przerwane;
+        z.etap = EtapObliczen::AnalizaDanych;
+        if (!ob.ListBoxAnalizaDanych.empty()) z.komunikat = ob.ListBoxAnalizaDanych.back();
+        pokazPrzerwanie(ob, z);
+    } else {
+        OpcjeObliczen opcje;
+        opcje.trybWsadowy = wsadowy;
+        opcje.maksPrzebiegow = ed.maksPrzebiegow;
+        if (panel) panel(true, "Trwają obliczenia. Proszę czekać.");
+        obliczenia(ob, ed.kanal, opcje);
+        if (panel) panel(false, "");
     }
-    OpcjeObliczen opcje;
-    opcje.trybWsadowy = wsadowy;
-    if (panel) panel(true, "Trwają obliczenia. Proszę czekać.");
-    const WynikObliczen wynik = obliczenia(ob, ed.kanal, opcje);
-    if (panel) panel(false, "");
-    RodzajWyniku w = RodzajWyniku::Koniec;
-    switch (wynik.stan) {
-        case WynikObliczen::Stan::Koniec:
-            w = RodzajWyniku::Koniec;
-            break;
-        case WynikObliczen::Stan::NieDokladne:
-            w = RodzajWyniku::NieDokladne;
-            break;
-        case WynikObliczen::Stan::Przerwane:
-            // During the sweeps the labels name the stage; after them the
-            // calculation counts as not finished.
-            w = wynik.przerwanoWOdcinku ? RodzajWyniku::Przerwano : RodzajWyniku::NieZakonczone;
-            break;
-    }
+    const RodzajWyniku w = rodzajWyniku(ob);
     const bool wyniki = w == RodzajWyniku::Koniec || w == RodzajWyniku::NieDokladne;
     ed.okno.BuRozklad = wyniki && !ob.BrakWspolrzednych;
     ed.okno.BuLiCi = wyniki;

@@ -34,12 +34,14 @@ using PanelTrwa = std::function<void(bool widoczny, const std::string& tekst)>;
 // when it leaves the tab. Returns true when the calculation may be started.
 bool przygotujObliczenia(Edytor& ed, const PanelTrwa& panel = {});
 
-// Outcome of a calculation, as its report labels tell it.
+// Kind of the last outcome (`Obiekt::ostatnieZakonczenie()`; none counts as
+// not finished), as the batch log and the exit codes tell it apart.
 enum class RodzajWyniku {
     Koniec,         // "Koniec obliczeń"
     NieDokladne,    // "Nie uzyskano wymaganej dokładności obliczeń."
-    Przerwano,      // "Przerwano na etapie ..."
-    NieZakonczone,  // "Obliczenia nie zostały zakończone."
+    Przerwano,      // "Przerwano na etapie ...": a segment's evaluation stopped it
+    NieZakonczone,  // "Obliczenia nie zostały zakończone.": stopped after the sweeps,
+                    // no usable model, or the analysis does not allow the calculation
 };
 RodzajWyniku rodzajWyniku(const Obiekt& ob);
 
@@ -47,7 +49,8 @@ RodzajWyniku rodzajWyniku(const Obiekt& ob);
 // the calculation and enables the result buttons after a result
 // ("Rozkłady na schemacie" only with coordinates). `wsadowy`: no question or
 // warning waits for a user. When the preparation left the calculation
-// unavailable, nothing is calculated and the labels say why.
+// unavailable, nothing is calculated and the outcome (and its labels) says
+// why. The pass limit is `ed.maksPrzebiegow`.
 RodzajWyniku wykonajObliczenia(Edytor& ed, bool wsadowy, const PanelTrwa& panel = {});
 
 // Text of the entry `indeks` (0..12) of the list of simplified formulas, as

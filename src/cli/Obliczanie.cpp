@@ -1,6 +1,7 @@
 #include "cli/Obliczanie.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/KanalStderr.h"
 #include "model/Liczby.h"
@@ -49,6 +50,10 @@ int sprawdzOpcjeObliczen(const char* polecenie, const RozbiorArgumentow& r, Opcj
 }
 
 bool wczytajDoObliczen(const char* polecenie, const OpcjeObliczenCli& o, Edytor& ed) {
+    // Test seam, not an option: a lower pass limit reaches the approximate
+    // outcome on a small network.
+    if (const char* v = std::getenv("KELMOR_MAKS_PRZEBIEGOW"))
+        if (const auto n = naCalkowita(v); n && *n >= 1) ed.maksPrzebiegow = *n;
     if (!czytajDane(ed, o.dane, o.rodzaj)) {
         bladUzycia(polecenie, "nie można wczytać danych z pliku " + o.dane);
         return false;

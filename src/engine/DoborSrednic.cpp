@@ -72,7 +72,8 @@ bool Kalkulacja::wyborPoczatkowy(dzialka& s, double Q, double rho1) {
         return true;
     }
     przerwij("Dla odcinka " + s.Opis + " za małe średnice w katalogu rur." + "\n\r" +
-             formatStaly(v, 15, 2) + " m/s. " + naj.symbol);
+                 formatStaly(v, 15, 2) + " m/s. " + naj.symbol,
+             EtapObliczen::DoborSrednic);
     return false;
 }
 
@@ -83,7 +84,8 @@ bool Kalkulacja::dopracujSrednice(dzialka& s, WejscieOdcinka& we, WynikOdcinka& 
         return obliczOdcinek(we, par_, gaz_, &k_);
     };
     if (G_ < 0) {
-        przerwij("Minimalne dopuszczalne ciśnienie w sieci jest większe od ciśnienia w źródle.");
+        przerwij("Minimalne dopuszczalne ciśnienie w sieci jest większe od ciśnienia w źródle.",
+                 EtapObliczen::DoborSrednic);
         return false;
     }
     const auto& rury = katalog_.wgSrednicy();

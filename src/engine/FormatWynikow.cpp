@@ -12,16 +12,9 @@ namespace kelmor {
 namespace {
 
 constexpr const char* kNiezakonczone = "Obliczenia nie zostały zakończone.";
+constexpr const char* kAnalizaNieDopuszcza = "Wstępna analiza danych nie dopuszcza obliczeń";
 
 }  // namespace
-
-EtapObliczen etapZKomunikatu(const std::string& komunikat) {
-    auto zaczyna = [&](const char* p) { return komunikat.rfind(p, 0) == 0; };
-    if (zaczyna("B") || zaczyna("D") || zaczyna("M") || zaczyna("P"))
-        return EtapObliczen::DoborSrednic;
-    if (zaczyna("Ź")) return EtapObliczen::WstepneStrumienie;
-    return EtapObliczen::OporyHydrauliczne;
-}
 
 std::string tekstZakonczenia(const ZakonczenieObliczen& z) {
     switch (z.stan) {
@@ -42,6 +35,7 @@ std::string tekstZakonczenia(const ZakonczenieObliczen& z) {
         case EtapObliczen::Brak:
         case EtapObliczen::BezModelu:
         case EtapObliczen::PoPrzebiegu:
+        case EtapObliczen::AnalizaDanych:
             break;
     }
     return kNiezakonczone;
@@ -56,7 +50,15 @@ std::string tekstKomunikatu(const ZakonczenieObliczen& z) {
         case StanObliczen::Przerwane:
             break;
     }
-    return z.etap == EtapObliczen::BezModelu ? " " : z.komunikat;
+    switch (z.etap) {
+        case EtapObliczen::BezModelu:
+            return " ";
+        case EtapObliczen::AnalizaDanych:
+            return z.komunikat.empty() ? kAnalizaNieDopuszcza
+                                       : std::string(kAnalizaNieDopuszcza) + ": " + z.komunikat;
+        default:
+            return z.komunikat;
+    }
 }
 
 void pokazWyniki(Obiekt& ob, Wyniki w) {

@@ -9,11 +9,10 @@
 
 namespace kelmor {
 
-// Stage of an abort during the sweeps, from the first letter of the message.
-EtapObliczen etapZKomunikatu(const std::string& komunikat);
 // First report label of an outcome ("Koniec obliczeń", the stage, ...).
 std::string tekstZakonczenia(const ZakonczenieObliczen& z);
-// Second report label of an outcome.
+// Second report label of an outcome (for AnalizaDanych the message is the
+// last finding of the analysis, or empty).
 std::string tekstKomunikatu(const ZakonczenieObliczen& z);
 
 // A finished calculation: report labels, Grid widened to 29 columns, the

@@ -17,7 +17,6 @@
 
 namespace kelmor::obl {
 
-constexpr int kMaksPrzebiegow = 100;
 constexpr int kProgGaussa = 200;  // loops solved densely up to this count
 constexpr int kMaksIteracjiNewtona = 200;
 // Selection grows the pipe while 0.6 x its gradient exceeds the allowed one.
@@ -76,16 +75,23 @@ class Kalkulacja {
   private:
     void reset();
     bool znany(wezel* w);
-    bool przebieg();  // sweeps; false on abort
+    void podzielOdcinki();
+    bool przebieg(const std::vector<dzialka*>& odcinki);  // sweeps; false on abort
     bool ocen(dzialka& s, wezel* K, bool wstecz);
+    void udzialy(dzialka& s);
+    WynikObliczen przerwanie();
+    void pokazLinie();
     bool wyborPoczatkowy(dzialka& s, double Q, double rho1);
     // Diameter refinement in selection mode; false on abort.
     bool dopracujSrednice(dzialka& s, WejscieOdcinka& we, WynikOdcinka& w, double rho1);
     void bilansuj();
     bool rozwiaz(std::vector<double>& dQ, const std::vector<double>& h);  // loop form
-    void przerwij(const std::string& tekst) {
+    // Stops the calculation; `etap` names the stage of an abort raised by a
+    // segment's evaluation (PoPrzebiegu: after the sweeps).
+    void przerwij(const std::string& tekst, EtapObliczen etap = EtapObliczen::PoPrzebiegu) {
         przerwano_ = true;
         komunikat_ = tekst;
+        etap_ = etap;
     }
     double predkosc(double Q, double D, double rho) const {
         const double A = std::numbers::pi * D * D / 4 * 1e-6;
@@ -102,12 +108,28 @@ class Kalkulacja {
     Katalog katalog_;
 
     std::vector<dzialka*> kolejnosc_;  // segments in sweep order
+    // Segments evaluated in every pass: the loop members and the segments on
+    // the paths from the roots to them; the others (branches that feed no
+    // loop) are evaluated in the first pass and once after the last one.
+    std::vector<dzialka*> zasilajace_;
+    std::vector<dzialka*> pozostale_;
+    std::vector<int> pozycja_;         // place in kolejnosc_, by Id
     std::vector<ListaOporow*> opory_;  // fittings of each segment, by Id
     std::vector<dzialka*> zostalo_;
     std::vector<uint8_t> dobor_;  // diameter selected, by Id
+    // Results-list lines of the current pass with the sweep and the place of
+    // the segment that gave them (the list shows them in evaluation order).
+    struct Linia {
+        int obieg = 0;
+        int pozycja = 0;
+        std::string tekst;
+    };
+    std::vector<Linia> linie_;
+    int obieg_ = 0;          // sweep of the current pass
+    bool odlozone_ = false;  // the sweep of pozostale_ after the last pass
     int nrPrzebiegu_ = 0;
     bool przerwano_ = false;
-    bool przerwanoWOdcinku_ = false;
+    EtapObliczen etap_ = EtapObliczen::PoPrzebiegu;
     std::string komunikat_ = " ";
     bool zmienionoStrumien_ = false;
     bool pierwszeBilansowanie_ = true;

@@ -4,6 +4,7 @@
 // of the numeric results to the formatting of the result columns.
 #include "engine/Obliczenia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -16,13 +17,37 @@
 
 namespace kelmor {
 
-std::string etapPrzerwania(const std::string& komunikat) {
-    ZakonczenieObliczen z;
-    z.etap = etapZKomunikatu(komunikat);
-    return tekstZakonczenia(z);
+namespace obl {
+
+namespace {
+
+// Stage an abort of the gas model names. The inconsistency of relative
+// density and heating value is reported at the stage of diameter selection,
+// every other check at the stage of the hydraulic resistances.
+EtapObliczen etapBleduGazu(const StanGazu& s) {
+    return s.kod == kodgazu::Spojnosc ? EtapObliczen::DoborSrednic
+                                      : EtapObliczen::OporyHydrauliczne;
 }
 
-namespace obl {
+}  // namespace
+
+void Kalkulacja::podzielOdcinki() {
+    // A segment feeds a loop when it is a loop member, ends at a node where a
+    // loop closes, or lies on the path from a root to such a segment.
+    std::vector<uint8_t> zasila(m_.odcinki.size(), 0);
+    auto oznacz = [&](dzialka* s) {
+        for (; s && !zasila[s->Id]; s = rodzic(s)) zasila[s->Id] = 1;
+    };
+    for (const oczko& o : m_.oczka)
+        for (const skladnikOczka& sk : o.skladniki) oznacz(sk.odcinek);
+    pozycja_.assign(m_.odcinki.size(), 0);
+    for (std::size_t i = 0; i < kolejnosc_.size(); ++i) {
+        dzialka* s = kolejnosc_[i];
+        pozycja_[s->Id] = static_cast<int>(i);
+        if (s->WezelKonc && pierwszyRekord(s->WezelKonc)->LiczbaKopii > 1) oznacz(s);
+    }
+    for (dzialka* s : kolejnosc_) (zasila[s->Id] ? zasilajace_ : pozostale_).push_back(s);
+}
 
 void Kalkulacja::reset() {
     for (dzialka* s : kolejnosc_) s->Policzony = 0;
@@ -53,12 +78,13 @@ bool Kalkulacja::ocen(dzialka& s, wezel* K, bool wstecz) {
     const double Le = s.ProcentL / 100 * s.Dlugosc;
     const double p1 = K->Cisnienie * f + kCisnienieAtmosferyczne + s.Kompresor * f;
     if (p1 <= 0) {
-        przerwij("Zbyt duże straty ciśnienia w odcinku " + s.Opis + " lub sąsiednim.");
+        przerwij("Zbyt duże straty ciśnienia w odcinku " + s.Opis + " lub sąsiednim.",
+                 EtapObliczen::OporyHydrauliczne);
         return false;
     }
     const StanGazu stan1 = gaz_.stan(p1);
     if (stan1.blad) {
-        przerwij(stan1.tekst);
+        przerwij(stan1.tekst, etapBleduGazu(stan1));
         return false;
     }
     K->Gestosc = stan1.Gestosc;
@@ -67,7 +93,8 @@ bool Kalkulacja::ocen(dzialka& s, wezel* K, bool wstecz) {
     if (dobor) dobor_[s.Id] = 1;
     if (dobor) {
         if (s.Q == kNieznane) {
-            przerwij("Źródła powinny być połączone z siecią\n\rza pomocą tylko jednego odcinka.");
+            przerwij("Źródła powinny być połączone z siecią\n\rza pomocą tylko jednego odcinka.",
+                     EtapObliczen::WstepneStrumienie);
             return false;
         }
         if (!wyborPoczatkowy(s, s.Q, stan1.Gestosc)) return false;
@@ -75,27 +102,17 @@ bool Kalkulacja::ocen(dzialka& s, wezel* K, bool wstecz) {
         s.Dwew = katalog_.srednica(s.Dn);
     }
     if (s.Dwew == 0) {
-        przerwij("Brak katalogu rur, lub nie poprawna średnica nominalna\n\rw odcinku " + s.Opis +
-                 ".");
+        przerwij(
+            "Brak katalogu rur, lub nie poprawna średnica nominalna\n\rw odcinku " + s.Opis + ".",
+            EtapObliczen::DoborSrednic);
         return false;
     }
     // Evaluating from the start needs Q >= 0, from the end Q <= 0.
     if (!wstecz && ((K == A && s.Q < 0) || (K == B && s.Q > 0))) {
-        przerwij("Przeciwny kierunek obliczeń w odcinku" + s.Opis);
+        przerwij("Przeciwny kierunek obliczeń w odcinku" + s.Opis, EtapObliczen::DoborSrednic);
         return false;
     }
-    if (nrPrzebiegu_ <= 2) {
-        const double zA = A->Znacznik;
-        s.UdzialWejscia = (s.Q > 0 && zA > 0 && s.Q <= zA) ? s.Q / zA : -1;
-        wezel* pB = pierwszyRekord(B);
-        if (pB->LiczbaKopii == 1) {
-            s.UdzialWyjscia = 1;
-        } else {
-            double suma = 0;
-            for (wezel* c = pB; c; c = c->NastepnaKopia) suma += c->Znacznik;
-            s.UdzialWyjscia = (s.Q > 0 && suma > 0 && s.Q <= suma) ? s.Q / suma : -1;
-        }
-    }
+    if (nrPrzebiegu_ <= 2 && !odlozone_) udzialy(s);
 
     WejscieOdcinka we;
     we.Q = std::fabs(s.Q);
@@ -122,9 +139,10 @@ bool Kalkulacja::ocen(dzialka& s, wezel* K, bool wstecz) {
     };
     WynikOdcinka w = licz(s.Dwew, dobor);
     if (!w.blad && dobor && !dopracujSrednice(s, we, w, stan1.Gestosc)) return false;
-    for (auto& l : w.linieWynikow) ob_.ListBoxWyni.push_back(std::move(l));
+    for (auto& l : w.linieWynikow) linie_.push_back({obieg_, pozycja_[s.Id], std::move(l)});
     if (w.blad) {
-        przerwij(w.tekst);
+        // A diameter that is no number > 0 fails at the stage of selection.
+        przerwij(w.tekst, we.D > 0 ? EtapObliczen::OporyHydrauliczne : EtapObliczen::DoborSrednic);
         return false;
     }
 
@@ -148,13 +166,29 @@ bool Kalkulacja::ocen(dzialka& s, wezel* K, bool wstecz) {
     return true;
 }
 
-bool Kalkulacja::przebieg() {
-    zostalo_ = kolejnosc_;
-    const std::size_t n = kolejnosc_.size();
+// Shares of the segment's flow in the flows through its start node and into
+// its end node (fittings of branches and junctions).
+void Kalkulacja::udzialy(dzialka& s) {
+    const double zA = s.WezelPocz->Znacznik;
+    s.UdzialWejscia = (s.Q > 0 && zA > 0 && s.Q <= zA) ? s.Q / zA : -1;
+    wezel* pB = pierwszyRekord(s.WezelKonc);
+    if (pB->LiczbaKopii == 1) {
+        s.UdzialWyjscia = 1;
+    } else {
+        double suma = 0;
+        for (wezel* c = pB; c; c = c->NastepnaKopia) suma += c->Znacznik;
+        s.UdzialWyjscia = (s.Q > 0 && suma > 0 && s.Q <= suma) ? s.Q / suma : -1;
+    }
+}
+
+bool Kalkulacja::przebieg(const std::vector<dzialka*>& odcinki) {
+    zostalo_ = odcinki;
+    const std::size_t n = odcinki.size();
     std::size_t liczbaPrzejsc = 0;
     bool drugaSzansa = false;
     while (!zostalo_.empty()) {
         if (++liczbaPrzejsc > n + 1) break;
+        obieg_ = static_cast<int>(liczbaPrzejsc);
         bool postep = false;
         std::size_t j = 0;
         for (std::size_t i = 0; i < zostalo_.size(); ++i) {
@@ -174,10 +208,7 @@ bool Kalkulacja::przebieg() {
                     }
                 }
                 if (K) {
-                    if (!ocen(*s, K, wstecz)) {
-                        przerwanoWOdcinku_ = true;
-                        return false;
-                    }
+                    if (!ocen(*s, K, wstecz)) return false;
                     postep = true;
                 }
             }
@@ -200,7 +231,6 @@ bool Kalkulacja::przebieg() {
 }
 
 WynikObliczen Kalkulacja::licz() {
-    WynikObliczen wynik;
     par_.przelicz();
     gaz_ = WlasnosciGazu(par_);
     const dzialka* pk = m_.pierwszyKorzen();
@@ -233,46 +263,71 @@ WynikObliczen Kalkulacja::licz() {
         }
     }
 
+    podzielOdcinki();
+    const int maksPrzebiegow = std::max(1, opcje_.maksPrzebiegow);
     for (;;) {
         ++nrPrzebiegu_;
         if (postep_) postep_->przebieg(nrPrzebiegu_);
-        ob_.ListBoxWyni.clear();
+        linie_.clear();
         reset();
         zmienionoStrumien_ = false;
-        if (!przebieg()) {
-            if (przerwanoWOdcinku_) {
-                wynik.stan = StanObliczen::Przerwane;
-                wynik.etap = etapZKomunikatu(komunikat_);
-                wynik.przebiegi = nrPrzebiegu_;
-                wynik.komunikat = komunikat_;
-                wynik.przerwanoWOdcinku = true;
-                pokazPrzerwanie(ob_, wynik);
-                return wynik;
-            }
-        }
+        // Only the first pass evaluates the segments that feed no loop: their
+        // flows never change, and the loops do not depend on their pressures.
+        // Their entry and exit shares follow the loop flows of the first
+        // balancing, as when every pass evaluates them.
+        if (!przebieg(nrPrzebiegu_ == 1 ? kolejnosc_ : zasilajace_) &&
+            etap_ != EtapObliczen::PoPrzebiegu)
+            return przerwanie();
+        if (nrPrzebiegu_ == 2)
+            for (dzialka* s : pozostale_) udzialy(*s);
         if (!przerwano_ && m_.LiczbaOczek > 0) bilansuj();
-        if (przerwano_) {
-            wynik.stan = StanObliczen::Przerwane;
-            wynik.etap = EtapObliczen::PoPrzebiegu;
-            wynik.przebiegi = nrPrzebiegu_;
-            wynik.komunikat = komunikat_;
-            pokazPrzerwanie(ob_, wynik);
-            return wynik;
-        }
-        if (!zmienionoStrumien_ || nrPrzebiegu_ >= kMaksPrzebiegow) break;
+        if (przerwano_) return przerwanie();
+        if (!zmienionoStrumien_ || nrPrzebiegu_ >= maksPrzebiegow) break;
+    }
+    // After a later pass the segments that feed no loop are evaluated once
+    // more, from the final pressures, with the number of the last pass. An
+    // abort of theirs that first holds in a middle pass (a velocity limit
+    // that applies from pass 7 or 11, a pressure that falls to zero) thus
+    // surfaces only here, after the last pass and its balancing.
+    if (nrPrzebiegu_ > 1 && !pozostale_.empty()) {
+        odlozone_ = true;
+        if (!przebieg(pozostale_)) return przerwanie();
     }
 
-    // Still changing after 100 passes: the loops did not close within 1 Pa.
+    // Still changing after the last pass: the loops did not close within 1 Pa.
+    WynikObliczen wynik;
     wynik.stan = zmienionoStrumien_ ? StanObliczen::NieDokladne : StanObliczen::Koniec;
     wynik.etap = EtapObliczen::Brak;
     wynik.przebiegi = nrPrzebiegu_;
     wynik.komunikat = komunikat_;
-    ob_.WynikiAktualne = true;
-    ob_.PotrzebnaAnaliza = false;
+    pokazLinie();
+    ob_.oznaczWynikiObliczone();
     Wyniki w = zbierzWyniki(m_, kolejnosc_, dobor_, par_);
     w.zakonczenie = wynik;
     pokazWyniki(ob_, std::move(w));
     return wynik;
+}
+
+WynikObliczen Kalkulacja::przerwanie() {
+    WynikObliczen wynik;
+    wynik.stan = StanObliczen::Przerwane;
+    wynik.etap = etap_;
+    wynik.przebiegi = nrPrzebiegu_;
+    wynik.komunikat = komunikat_;
+    pokazLinie();
+    pokazPrzerwanie(ob_, wynik);
+    return wynik;
+}
+
+// The results-list lines of the last pass, in the order of evaluation (the
+// later sweep of the segments that feed no loop falls into place).
+void Kalkulacja::pokazLinie() {
+    std::stable_sort(linie_.begin(), linie_.end(), [](const Linia& a, const Linia& b) {
+        return a.obieg != b.obieg ? a.obieg < b.obieg : a.pozycja < b.pozycja;
+    });
+    ob_.ListBoxWyni.clear();
+    for (Linia& l : linie_) ob_.ListBoxWyni.push_back(std::move(l.tekst));
+    linie_.clear();
 }
 
 }  // namespace obl

@@ -3,8 +3,6 @@
 // known pressure, diameter selection for segments whose nominal diameter is
 // "0", loop balancing, and the results written into columns 5 and 19..28 of
 // Grid. Needs the model of `analizaWstepna`.
-#include <string>
-
 #include "engine/Model.h"
 #include "model/Komunikaty.h"
 #include "model/Obiekt.h"
@@ -21,17 +19,21 @@ class PostepObliczen {
     virtual void przebieg(int /*numer*/) {}
 };
 
+// Largest number of passes: a calculation whose loops still do not close
+// ends with approximate results.
+constexpr int kMaksPrzebiegow = 100;
+
 struct OpcjeObliczen {
     // Batch run: no catalogue warning dialog.
     bool trybWsadowy = false;
+    // Pass limit; the program always uses kMaksPrzebiegow (tests lower it to
+    // reach the approximate outcome on a small network).
+    int maksPrzebiegow = kMaksPrzebiegow;
 };
 
 // Outcome of a calculation (the numbers themselves are in `Obiekt::wyniki()`).
 struct WynikObliczen : ZakonczenieObliczen {
     using Stan = StanObliczen;
-    // Abort during the sweeps (segment evaluation) rather than after them;
-    // the batch log words the two differently.
-    bool przerwanoWOdcinku = false;
 };
 
 // Width of the Re column (26) while results are shown.
@@ -39,12 +41,9 @@ constexpr int kSzerokoscKolumnyRe = 90;
 
 // Runs the calculation on the model of the last analysis. Writes LaRaport1,
 // LaRaport2, ListBoxWyni and, on success, the result columns and the numeric
-// results (`Obiekt::wyniki()`); sets WynikiAktualne and clears
-// PotrzebnaAnaliza on success; leaves Grid with 20 columns on abort.
+// results (`Obiekt::wyniki()`); marks the results calculated
+// (`oznaczWynikiObliczone`) on success; leaves Grid with 20 columns on abort.
 WynikObliczen obliczenia(Obiekt& ob, KanalKomunikatow& k, const OpcjeObliczen& opcje = {},
                          PostepObliczen* postep = nullptr);
-
-// Stage named on abort, from the first letter of the message.
-std::string etapPrzerwania(const std::string& komunikat);
 
 }  // namespace kelmor

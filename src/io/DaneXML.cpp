@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "io/PlikiTekstowe.h"
+#include "io/ZapisAtomowy.h"
 #include "model/Kolumny.h"
 #include "model/Liczby.h"
 #include "model/Rekordy.h"
@@ -269,10 +271,34 @@ class PisarzXML {
         s_ += nazwa;
         s_ += ">\r\n";
     }
+    // The buffer converted to Windows-1250.
+    WynikKonwersji bajty() {
+        WynikKonwersji w;
+        if (!konwertuj())
+            w.blad = blad_;
+        else
+            w.tekst = std::move(s_);
+        return w;
+    }
+    // Between elements: the buffer converted and handed to `ujscie` once it
+    // holds a piece (`wszystko`: whatever it holds), then emptied; false when
+    // the conversion (blad() then says why) or `ujscie` fails.
+    bool oproznij(const std::function<bool(std::string_view)>& ujscie, bool wszystko) {
+        if (!wszystko && s_.size() < kKawalek) return true;
+        if (!konwertuj() || !ujscie(s_)) return false;
+        s_.clear();
+        return true;
+    }
+    const std::string& blad() const { return blad_; }
+    static constexpr std::size_t kKawalek = std::size_t{1} << 20;
+    // A control character was left out of some text.
+    bool pominieto() const { return pominieto_; }
+
+  private:
     // The buffer converted to Windows-1250 in place: ASCII stays, each run of
     // bytes above 0x7F (whole UTF-8 sequences) is converted on its own and is
     // never longer in the code page, so no second copy of the file is made.
-    WynikKonwersji bajty() {
+    bool konwertuj() {
         const std::size_t n = s_.size();
         std::size_t o = 0;
         for (std::size_t i = 0; i < n;) {
@@ -283,32 +309,35 @@ class PisarzXML {
             std::size_t j = i;
             while (j < n && static_cast<unsigned char>(s_[j]) >= 0x80) ++j;
             WynikKonwersji c = naCp1250(std::string_view(s_).substr(i, j - i));
-            if (!c.blad.empty()) return c;
+            if (!c.blad.empty()) {
+                blad_ = std::move(c.blad);
+                return false;
+            }
             std::copy(c.tekst.begin(), c.tekst.end(), s_.begin() + o);
             o += c.tekst.size();
             i = j;
         }
         s_.resize(o);
-        WynikKonwersji w;
-        w.tekst = std::move(s_);
-        return w;
+        return true;
     }
 
-    // A control character was left out of some text.
-    bool pominieto() const { return pominieto_; }
-
-  private:
     void wciecie() { s_.append(2 * static_cast<std::size_t>(glebokosc_), ' '); }
     std::string s_;
+    std::string blad_;
     int glebokosc_ = 0;
     bool pominieto_ = false;
 };
 
-// The results file; `pominieto` tells whether a control character was left out.
-WynikKonwersji wynikiXML(const Obiekt& ob, bool& pominieto) {
+}  // namespace
+
+namespace {
+
+// The results file into `x`; with `ujscie`, handed there piece by piece (the
+// last piece stays in `x`). False when a piece could not be handed over.
+bool piszWynikiXML(const Obiekt& ob, PisarzXML& x,
+                   const std::function<bool(std::string_view)>* ujscie) {
     const Tabela& g = ob.Grid;
     const Tabela& t = ob.ZrodlaGrid;
-    PisarzXML x(static_cast<std::size_t>(g.liczbaWierszy()) * 1200 + 4096);
     x.deklaracja();
     x.otworz("DaneDlaKELMOR");
 
@@ -367,21 +396,22 @@ WynikKonwersji wynikiXML(const Obiekt& ob, bool& pominieto) {
         for (int k = 0; k < 8; ++k) x.element(dalej[k], tekst(kol::Sklepy + k));
         for (int k = 0; k < 9; ++k) x.element(kNazwyWynikow[k], tekst(kol::Qoblicz + k));
         x.zamknij("Odcinek");
+        if (ujscie && !x.oproznij(*ujscie, false)) return false;
     }
     if (saOdcinki)
         x.zamknij("Odcinki");
     else
         x.pusty("Odcinki");
     x.zamknij("DaneDlaKELMOR");
-    pominieto = x.pominieto();
-    return x.bajty();
+    return true;
 }
 
 }  // namespace
 
 WynikKonwersji wynikiXMLNaBajty(const Obiekt& ob) {
-    bool pominieto = false;
-    return wynikiXML(ob, pominieto);
+    PisarzXML x(static_cast<std::size_t>(ob.Grid.liczbaWierszy()) * 1200 + 4096);
+    piszWynikiXML(ob, x, nullptr);
+    return x.bajty();
 }
 
 namespace {
@@ -407,9 +437,24 @@ bool ZapiszDaneXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikato
     return true;
 }
 
+// Written piece by piece: a large network's file is never held whole.
 bool ZapiszWynikiXML(const Obiekt& ob, const std::string& sciezka, KanalKomunikatow& k) {
+    std::string blad;
     bool pominieto = false;
-    if (!zapisz(wynikiXML(ob, pominieto), sciezka, k)) return false;
+    const auto tworz = [&ob, &pominieto](const std::function<bool(std::string_view)>& dopisz,
+                                         std::string& bladTworzenia) {
+        PisarzXML x(PisarzXML::kKawalek + 65536);
+        if (piszWynikiXML(ob, x, &dopisz) && x.oproznij(dopisz, true)) {
+            pominieto = x.pominieto();
+            return true;
+        }
+        bladTworzenia = x.blad();
+        return false;
+    };
+    if (!zapiszAtomowo(sciezka, tworz, &blad)) {
+        k.bladWeWy(blad);
+        return false;
+    }
     if (pominieto) zglosPominieteZnaki(k);
     return true;
 }

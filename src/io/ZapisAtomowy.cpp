@@ -74,6 +74,15 @@ bool zapiszWszystko(int fd, std::string_view dane) {
 }  // namespace
 
 bool zapiszAtomowo(const std::string& sciezka, std::string_view dane, std::string* blad) {
+    return zapiszAtomowo(
+        sciezka,
+        [dane](const std::function<bool(std::string_view)>& dopisz, std::string&) {
+            return dopisz(dane);
+        },
+        blad);
+}
+
+bool zapiszAtomowo(const std::string& sciezka, const TworzenieDanych& tworz, std::string* blad) {
     const std::string poczatek = "Nie można zapisać pliku " + sciezka + ": ";
     if (sciezka.empty()) return niepowodzenie(blad, poczatek + "nie podano nazwy pliku");
 
@@ -101,8 +110,21 @@ bool zapiszAtomowo(const std::string& sciezka, std::string_view dane, std::strin
     }
     if (fd < 0) return niepowodzenie(blad, poczatek + opisBleduSystemu(errno));
 
-    bool ok = zapiszWszystko(fd, dane);
-    int kod = ok ? 0 : errno;
+    bool bladZapisu = false;
+    int kod = 0;
+    std::string bladTworzenia;
+    const auto dopisz = [&](std::string_view kawalek) {
+        if (zapiszWszystko(fd, kawalek)) return true;
+        bladZapisu = true;
+        kod = errno;
+        return false;
+    };
+    bool ok = tworz(dopisz, bladTworzenia) && !bladZapisu;
+    if (!ok && !bladZapisu) {
+        (void)::close(fd);
+        ::unlink(tymczasowa.c_str());
+        return niepowodzenie(blad, bladTworzenia);
+    }
     if (ok && istnieje) (void)::fchmod(fd, stary.st_mode & 07777);
     if (ok && ::fsync(fd) != 0) {
         ok = false;

@@ -6,6 +6,7 @@
 // then renamed over the old file. A failure at any point leaves the old file
 // as it was and removes the temporary one.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,16 @@ namespace kelmor {
 // Returns false on failure; `blad` (when given) then holds a Polish
 // description naming the path, e.g. "Nie można zapisać pliku X: brak miejsca na dysku".
 bool zapiszAtomowo(const std::string& sciezka, std::string_view dane, std::string* blad = nullptr);
+
+// The same, with the contents produced piece by piece (a large file need not
+// be held whole): `tworz` gets a function that appends bytes to the new file
+// (false when that fails) and returns false, with its own description in its
+// second argument, to give up; the old file then stays and `blad` holds that
+// description.
+using TworzenieDanych =
+    std::function<bool(const std::function<bool(std::string_view)>& dopisz, std::string& blad)>;
+bool zapiszAtomowo(const std::string& sciezka, const TworzenieDanych& tworz,
+                   std::string* blad = nullptr);
 
 // Largest file the readers accept (far beyond any real network).
 constexpr std::size_t kNajwiekszyPlik = 256u * 1024u * 1024u;

@@ -6,7 +6,7 @@
 namespace kelmor {
 
 Obiekt::Obiekt()
-    : Grid(LiczbaKolumnDanych, 2),
+    : Grid(LiczbaKolumnDanych, 2, LiczbaKolumnZWynikami),
       ZrodlaGrid(LiczbaKolumnZrodel, 2),
       RurGrid(LiczbaKolumnKatalogu, 2) {
     nowaTabelaSieci();

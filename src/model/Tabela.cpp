@@ -8,15 +8,16 @@ namespace {
 const std::string kPusty;
 }
 
-Tabela::Tabela(int kolumny, int wiersze) : kolumny_(std::max(1, kolumny)) {
+Tabela::Tabela(int kolumny, int wiersze, int pojemnosc)
+    : kolumny_(std::max(1, kolumny)), pojemnosc_(std::max(kolumny_, pojemnosc)) {
     wiersze_.resize(std::max(1, wiersze));
-    for (auto& w : wiersze_) w.resize(kolumny_);
+    for (auto& w : wiersze_) przygotujWiersz(w);
 }
 
-Tabela::Tabela(const Tabela& inna) : kolumny_(inna.kolumny_) {
+Tabela::Tabela(const Tabela& inna) : kolumny_(inna.kolumny_), pojemnosc_(inna.pojemnosc_) {
     wiersze_.resize(inna.wiersze_.size());
     for (std::size_t r = 0; r < wiersze_.size(); ++r) {
-        wiersze_[r].resize(kolumny_);
+        przygotujWiersz(wiersze_[r]);
         for (int c = 0; c < kolumny_; ++c) {
             const Komorka& k = inna.wiersze_[r][c];
             wiersze_[r][c].tekst = k.tekst;
@@ -53,9 +54,14 @@ void Tabela::ustawRekord(int kol, int wiersz, std::unique_ptr<Rekord> r) {
     wiersze_[wiersz][kol].rekord = std::move(r);
 }
 
+void Tabela::przygotujWiersz(Wiersz& w) const {
+    w.reserve(static_cast<std::size_t>(pojemnosc_));
+    w.resize(static_cast<std::size_t>(kolumny_));
+}
+
 Tabela::Wiersz Tabela::pustyWiersz() const {
     Wiersz w;
-    w.resize(kolumny_);
+    przygotujWiersz(w);
     return w;
 }
 
@@ -83,14 +89,20 @@ void Tabela::ustawLiczbeKolumn(int n) {
     n = std::max(1, n);
     if (n == kolumny_) return;
     kolumny_ = n;
-    for (auto& w : wiersze_) w.resize(kolumny_);
+    // Rows wider than their room grow to exactly the new width, not to
+    // twice their old one.
+    pojemnosc_ = std::max(pojemnosc_, n);
+    for (auto& w : wiersze_) {
+        w.reserve(static_cast<std::size_t>(pojemnosc_));
+        w.resize(static_cast<std::size_t>(kolumny_));
+    }
 }
 
 void Tabela::ustawLiczbeWierszy(int n) {
     n = std::max(1, n);
     const int stare = liczbaWierszy();
     wiersze_.resize(n);
-    for (int r = stare; r < n; ++r) wiersze_[r].resize(kolumny_);
+    for (int r = stare; r < n; ++r) przygotujWiersz(wiersze_[r]);
 }
 
 void Tabela::wyczyscDane(int wiersze) {

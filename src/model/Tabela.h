@@ -16,7 +16,9 @@ struct Komorka {
 
 class Tabela {
   public:
-    Tabela(int kolumny, int wiersze);
+    // `pojemnosc`: columns every row keeps room for, so that a table that
+    // widens later (Grid with its result columns) widens in place.
+    Tabela(int kolumny, int wiersze, int pojemnosc = 0);
     Tabela(const Tabela& inna);
     Tabela& operator=(const Tabela& inna);
     Tabela(Tabela&&) noexcept = default;
@@ -67,7 +69,9 @@ class Tabela {
   private:
     using Wiersz = std::vector<Komorka>;
     Wiersz pustyWiersz() const;
+    void przygotujWiersz(Wiersz& w) const;
     int kolumny_;
+    int pojemnosc_;  // >= kolumny_
     std::vector<Wiersz> wiersze_;
 };
 

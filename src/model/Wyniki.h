@@ -48,8 +48,11 @@ enum class EtapObliczen {
     DoborSrednic,       // "Przerwano na etapie doboru średnic."
     WstepneStrumienie,  // "Przerwano na etapie wstępnego obliczania strumieni w odcinkach."
     OporyHydrauliczne,  // "Przerwano na etapie liczenia oporów hydraulicznych."
-    PoPrzebiegu         // after the sweeps (unfinished sweep, loop balancing):
+    PoPrzebiegu,        // after the sweeps (unfinished sweep, loop balancing):
                         // "Obliczenia nie zostały zakończone."
+    AnalizaDanych       // the preliminary analysis does not allow the calculation:
+                        // "Obliczenia nie zostały zakończone." and "Wstępna analiza
+                        // danych nie dopuszcza obliczeń" with its last finding
 };
 
 struct ZakonczenieObliczen {
@@ -58,6 +61,13 @@ struct ZakonczenieObliczen {
     std::string komunikat;  // the message (the second report label on abort)
     int przebiegi = 0;      // passes run
     bool sukces() const { return stan != StanObliczen::Przerwane; }
+    // Aborted by the evaluation of a segment, at a named stage (the labels
+    // and the batch log word it differently from an abort after the sweeps).
+    bool przerwanoNaEtapie() const {
+        return stan == StanObliczen::Przerwane &&
+               (etap == EtapObliczen::DoborSrednic || etap == EtapObliczen::WstepneStrumienie ||
+                etap == EtapObliczen::OporyHydrauliczne);
+    }
     bool operator==(const ZakonczenieObliczen&) const = default;
 };
 

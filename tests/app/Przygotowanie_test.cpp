@@ -9,6 +9,7 @@
 #include "wspolne/RejestratorKomunikatow.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace kelmor {
 namespace {
@@ -154,6 +155,10 @@ TEST_F(PrzygotowanieTest, SegmentsWithoutSourcesAreReported) {
     EXPECT_FALSE(ed.okno.BuOblicz);
     EXPECT_EQ(wykonajObliczenia(ed, true), RodzajWyniku::NieZakonczone);
     EXPECT_EQ(ob.LaRaport1, "Obliczenia nie zostały zakończone.");
+    EXPECT_EQ(ob.LaRaport2,
+              "Wstępna analiza danych nie dopuszcza obliczeń: " + ob.ListBoxAnalizaDanych.back());
+    ASSERT_NE(ob.ostatnieZakonczenie(), nullptr);
+    EXPECT_EQ(ob.ostatnieZakonczenie()->etap, EtapObliczen::AnalizaDanych);
     EXPECT_FALSE(ob.WynikiAktualne);
 }
 
@@ -167,19 +172,25 @@ TEST_F(PrzygotowanieTest, IncompleteRowStopsTheCalculation) {
               ob.ListBoxAnalizaDanych.end());
 }
 
-TEST(RodzajWynikuTest, LabelsGiveTheOutcome) {
+TEST(RodzajWynikuTest, TheOutcomeGivesTheKind) {
     Obiekt ob;
-    const std::pair<const char*, RodzajWyniku> przypadki[] = {
-        {"Koniec obliczeń", RodzajWyniku::Koniec},
-        {"Nie uzyskano wymaganej dokładności obliczeń.", RodzajWyniku::NieDokladne},
-        {"Przerwano na etapie doboru średnic.", RodzajWyniku::Przerwano},
-        {"Przerwano na etapie liczenia oporów hydraulicznych.", RodzajWyniku::Przerwano},
-        {"Obliczenia nie zostały zakończone.", RodzajWyniku::NieZakonczone},
-        {"", RodzajWyniku::NieZakonczone},
+    EXPECT_EQ(rodzajWyniku(ob), RodzajWyniku::NieZakonczone);  // nothing calculated yet
+    const std::tuple<StanObliczen, EtapObliczen, RodzajWyniku> przypadki[] = {
+        {StanObliczen::Koniec, EtapObliczen::Brak, RodzajWyniku::Koniec},
+        {StanObliczen::NieDokladne, EtapObliczen::Brak, RodzajWyniku::NieDokladne},
+        {StanObliczen::Przerwane, EtapObliczen::DoborSrednic, RodzajWyniku::Przerwano},
+        {StanObliczen::Przerwane, EtapObliczen::WstepneStrumienie, RodzajWyniku::Przerwano},
+        {StanObliczen::Przerwane, EtapObliczen::OporyHydrauliczne, RodzajWyniku::Przerwano},
+        {StanObliczen::Przerwane, EtapObliczen::PoPrzebiegu, RodzajWyniku::NieZakonczone},
+        {StanObliczen::Przerwane, EtapObliczen::BezModelu, RodzajWyniku::NieZakonczone},
+        {StanObliczen::Przerwane, EtapObliczen::AnalizaDanych, RodzajWyniku::NieZakonczone},
     };
-    for (const auto& [tekst, wynik] : przypadki) {
-        ob.LaRaport1 = tekst;
-        EXPECT_EQ(rodzajWyniku(ob), wynik) << tekst;
+    for (const auto& [stan, etap, wynik] : przypadki) {
+        ZakonczenieObliczen z;
+        z.stan = stan;
+        z.etap = etap;
+        ob.ustawZakonczenie(z);
+        EXPECT_EQ(rodzajWyniku(ob), wynik) << static_cast<int>(etap);
     }
 }
 

@@ -280,6 +280,29 @@ TEST_F(PrzebiegTest, TwoSourcesJoinedWithoutDemandBalance) {
     EXPECT_EQ(ed.ob.Grid.tekst(kol::Qoblicz, 2), "-" + ed.ob.Grid.tekst(kol::Qoblicz, 1));
 }
 
+TEST_F(PrzebiegTest, NoSolutionWithinThePassLimitStillDeliversTheResults) {
+    // The loop through the two stations needs a second pass; a limit of one
+    // pass leaves it open.
+    Obiekt siec;
+    test::siecDwochZrodel(siec);
+    const std::string we = sciezka("dwa.xml");
+    zapiszSiecXml(siec, we, true);
+    RejestratorKomunikatow k;
+    Edytor ed(k);
+    ed.maksPrzebiegow = 1;
+    PrzebiegWsadowy p;
+    EXPECT_TRUE(przetworzArgumenty(ed, {we}, &p));
+    EXPECT_EQ(p.wynik, WynikWsadowy::NieDokladne);
+    EXPECT_TRUE(wynikiZapisane(p.wynik));
+    EXPECT_EQ(ed.ob.LaRaport1, "Nie uzyskano wymaganej dokładności obliczeń.");
+    EXPECT_EQ(czytajLog(sciezka("dwa_Wyniki.Log")),
+              (std::vector<std::string>{"true", "Dane z pliku " + we, "Metoda dokładna",
+                                        "Obliczenia nie zostały zakończone",
+                                        "Wyniki w pliku " + sciezka("dwa_Wyniki.XML")}));
+    // The approximate results are written.
+    EXPECT_THAT(test::czytajBajty(sciezka("dwa_Wyniki.XML")), ::testing::HasSubstr("<Qoblicz>"));
+}
+
 TEST_F(PrzebiegTest, UnwritableResultsDoNotLeaveATrueLog) {
     const std::string we = przykladXml(*this, "siec.xml", true);
     fs::create_directory(sciezka("siec_Wyniki.XML"));  // a folder where the results should go

@@ -127,6 +127,18 @@ TEST_F(EksportTest, ExitCodesFollowTheCalculation) {
     EXPECT_THAT(w.bledy, Not(HasSubstr("Nie uzyskano wymaganej dokładności obliczeń.")));
     EXPECT_EQ(pola(test::czytajBajty(sciezka("dwa.txt")), '\t').size(), 3u);
 
+    // Not accurate (3): the approximate results are still written.
+    {
+        const auto limit = test::limitPrzebiegow(1);
+        w = uruchom({"eksport", sciezka("dwa.xml"), "--gdo", sciezka("dwa3.txt")});
+        EXPECT_EQ(w.kod, 3) << w.bledy;
+        EXPECT_THAT(w.bledy, HasSubstr("Nie uzyskano wymaganej dokładności obliczeń.\n"));
+        EXPECT_EQ(pola(test::czytajBajty(sciezka("dwa3.txt")), '\t').size(), 3u);
+        w = uruchom({"eksport", sciezka("dwa.xml"), "--wyniki-xml", sciezka("dwa3.xml")});
+        EXPECT_EQ(w.kod, 3) << w.bledy;
+        EXPECT_THAT(test::czytajBajty(sciezka("dwa3.xml")), HasSubstr("<Qoblicz>"));
+    }
+
     // Not possible (1): no source. Nothing is written, an old file stays.
     Obiekt bez;
     test::dodajOdcinek(bez, 1, "S", "A", "50", "10");

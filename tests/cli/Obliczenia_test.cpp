@@ -254,6 +254,18 @@ TEST_F(CalcTest, ExitCodesOfTheOutcomes) {
     EXPECT_EQ(
         pola(linie(uruchom({"calc", sciezka("dwa.xml"), "--format", "csv"}).wyjscie)[0]).size(),
         28u);
+    {
+        // Not accurate: the loop through the stations needs a second pass.
+        const auto limit = test::limitPrzebiegow(1);
+        w = uruchom({"calc", sciezka("dwa.xml")});
+        EXPECT_EQ(w.kod, 3);
+        EXPECT_THAT(w.bledy, HasSubstr("Nie uzyskano wymaganej dokładności obliczeń.\n"
+                                       "Orientacyjne wyniki liczbowe można oglądnąć w Tabeli "
+                                       "Opisu Sieci.\n"));
+        w = uruchom({"calc", sciezka("dwa.xml"), "--format", "csv"});
+        EXPECT_EQ(w.kod, 3);
+        EXPECT_EQ(pola(linie(w.wyjscie)[0]).size(), 28u);  // approximate results are shown
+    }
     w = uruchom({"calc", sciezka("bez.xml")});
     EXPECT_EQ(w.kod, 1);
     EXPECT_THAT(w.bledy, HasSubstr("Brak opisu źródeł\n"));

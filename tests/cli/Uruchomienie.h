@@ -60,6 +60,21 @@ struct FolderTestu : ::testing::Test {
     }
 };
 
+// Sets an environment variable of the programs the test runs, for its scope.
+struct ZmiennaSrodowiska {
+    std::string nazwa;
+    ZmiennaSrodowiska(const char* n, const char* wartosc) : nazwa(n) { setenv(n, wartosc, 1); }
+    ~ZmiennaSrodowiska() { unsetenv(nazwa.c_str()); }
+    ZmiennaSrodowiska(const ZmiennaSrodowiska&) = delete;
+    ZmiennaSrodowiska& operator=(const ZmiennaSrodowiska&) = delete;
+};
+
+// The pass limit of the calculation, lowered for the programs the test runs
+// (a test seam of kelmor-cli, not an option).
+inline ZmiennaSrodowiska limitPrzebiegow(int n) {
+    return ZmiennaSrodowiska("KELMOR_MAKS_PRZEBIEGOW", std::to_string(n).c_str());
+}
+
 inline int liczbaLinii(const std::string& s) {
     int n = 0;
     for (char c : s) n += c == '\n';

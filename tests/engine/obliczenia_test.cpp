@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "engine/Analiza.h"
 #include "engine/Model.h"
@@ -230,6 +231,40 @@ TEST(Obliczenia, SiecOczkowaZamykaOczkaWJednymPaskalu) {
     }
 }
 
+TEST(Obliczenia, LimitPrzebiegowDajeWynikiOrientacyjne) {
+    // The loops need several passes; a lower limit stops them open. Row 9
+    // (F - G) feeds no loop: it is evaluated once more after the last pass,
+    // from the pressure its start node ended with.
+    auto licz = [](int maks, WynikObliczen& w) {
+        auto ob = std::make_unique<Obiekt>();
+        RejestratorKomunikatow k;
+        ob->parametry.ustawJednostke(0);
+        test::ustawSiec(*ob, siecOczkowa(), {{.nazwa = "Z", .p = 2500}});
+        EXPECT_TRUE(test::przygotuj(*ob, k));
+        w = obliczenia(*ob, k, {.maksPrzebiegow = maks});
+        return ob;
+    };
+    WynikObliczen pelny;
+    licz(kMaksPrzebiegow, pelny);
+    ASSERT_EQ(pelny.stan, StanObliczen::Koniec);
+    ASSERT_GT(pelny.przebiegi, 2);
+    for (int maks : {1, 2}) {
+        WynikObliczen w;
+        const auto ob = licz(maks, w);
+        EXPECT_EQ(w.stan, StanObliczen::NieDokladne) << maks;
+        EXPECT_EQ(w.przebiegi, maks);
+        EXPECT_EQ(ob->LaRaport1, "Nie uzyskano wymaganej dokładności obliczeń.");
+        EXPECT_EQ(ob->LaRaport2,
+                  "Orientacyjne wyniki liczbowe można oglądnąć w Tabeli Opisu Sieci.");
+        EXPECT_EQ(ob->Grid.liczbaKolumn(), LiczbaKolumnZWynikami);
+        ASSERT_NE(ob->wyniki(), nullptr);
+        EXPECT_EQ(ob->wyniki()->zakonczenie.stan, StanObliczen::NieDokladne);
+        const std::string pF = ob->Grid.tekst(kol::Ppocz, 9);
+        EXPECT_TRUE(pF == ob->Grid.tekst(kol::Pkonc, 7) || pF == ob->Grid.tekst(kol::Pkonc, 8))
+            << pF;
+    }
+}
+
 TEST(Obliczenia, NaprawaKierunkowDajeTeSameCisnieniaIStrumienie) {
     auto licz = [](std::vector<Odc> odc) {
         Obiekt ob;
@@ -438,15 +473,6 @@ TEST(Obliczenia, ZatlaczanieLiczonePodPradWDrugiejSzansie) {
     EXPECT_GT(pA, 3);
     EXPECT_GT(pB, pA);
     EXPECT_NEAR(liczbaZ(ob, kol::Ppocz, 2), pA, 1e-9);
-}
-
-TEST(Obliczenia, EtapyPrzerwania) {
-    EXPECT_EQ(etapPrzerwania("Brak katalogu"), "Przerwano na etapie doboru średnic.");
-    EXPECT_EQ(etapPrzerwania("Przeciwny kierunek"), "Przerwano na etapie doboru średnic.");
-    EXPECT_EQ(etapPrzerwania("Źródła powinny"),
-              "Przerwano na etapie wstępnego obliczania strumieni w odcinkach.");
-    EXPECT_EQ(etapPrzerwania("Za duża prędkość"),
-              "Przerwano na etapie liczenia oporów hydraulicznych.");
 }
 
 }  // namespace

@@ -168,6 +168,10 @@ TEST(Wyniki, PrzerwanieZostawiaTylkoZakonczenie) {
         {{{.nr = 1, .S = "Z", .E = "A", .Dn = "abc", .L = 100, .qWez = 10}},
          EtapObliczen::DoborSrednic,
          "Przerwano na etapie doboru średnic."},
+        // 500 nm3/h through 10 mm: about 1700 m/s at the start, over 0.6 c.
+        {{{.nr = 1, .S = "Z", .E = "A", .Dn = "10", .L = 100, .qWez = 500}},
+         EtapObliczen::OporyHydrauliczne,
+         "Przerwano na etapie liczenia oporów hydraulicznych."},
         {{{.nr = 1, .S = "Z", .E = "A", .L = 0, .qWez = 10},
           {.nr = 2, .S = "Z", .E = "A", .L = 0, .qWez = 10}},
          EtapObliczen::PoPrzebiegu,

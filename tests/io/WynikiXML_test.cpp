@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <sstream>
 
 #include "io/DaneXML.h"
@@ -14,6 +15,8 @@
 #include "model/Rekordy.h"
 #include "model/Tekst.h"
 #include "model/Walidacja.h"
+#include "wspolne/Pliki.h"
+#include "wspolne/RejestratorKomunikatow.h"
 
 namespace kelmor {
 namespace {
@@ -144,6 +147,42 @@ TEST(WynikiXML, ZnakiSterujacePominieteZJednymKomunikatem) {
     ob.Grid.ustawTekst(kol::NazwaOdcinka, 2, "Ulica");
     ASSERT_TRUE(ZapiszWynikiXML(ob, plik, k));
     EXPECT_TRUE(k.wpisy.empty());
+}
+
+TEST(WynikiXML, DuzyPlikZapisanyKawalkamiTakJakZDrzewa) {
+    // Over 1 MB: the file goes out in several pieces, Polish letters on
+    // every row (converted piece by piece).
+    wymiana::Folder f;
+    const std::string plik = f.plik("wyniki.xml");
+    Obiekt ob;
+    wymiana::zbudujOsiedle(ob);
+    Tabela& g = ob.Grid;
+    g.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
+    const int n = 3000;
+    g.ustawLiczbeWierszy(n + 1);
+    for (int w = 2; w <= n; ++w)
+        for (int c = 1; c < LiczbaKolumnZWynikami; ++c) g.ustawTekst(c, w, g.tekst(c, 1));
+    for (int w = 1; w <= n; ++w) {
+        g.ustawTekst(kol::NazwaOdcinka, w, "żółć " + std::to_string(w));
+        g.ustawTekst(kol::Qoblicz, w, std::to_string(w * 0.5));
+    }
+    RejestratorKomunikatow k;
+    ASSERT_TRUE(ZapiszWynikiXML(ob, plik, k));
+    const std::string oczekiwane = zDrzewa(ob);
+    ASSERT_GT(oczekiwane.size(), std::size_t{2} << 20);
+    EXPECT_EQ(test::czytajBajty(plik), oczekiwane);
+    EXPECT_TRUE(k.wpisy.empty());
+
+    // A character outside the code page on the last row: the error is
+    // reported and the old file stays as it was.
+    g.ustawTekst(kol::NazwaOdcinka, n, "★");
+    EXPECT_FALSE(ZapiszWynikiXML(ob, plik, k));
+    ASSERT_EQ(k.wpisy.size(), 1u);
+    EXPECT_EQ(k.wpisy[0].tekst, wynikiXMLNaBajty(ob).blad);
+    EXPECT_EQ(test::czytajBajty(plik), oczekiwane);
+    std::size_t pliki = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(f.sciezka)) ++pliki;
+    EXPECT_EQ(pliki, 1u);  // no temporary file left behind
 }
 
 }  // namespace
