@@ -604,8 +604,8 @@ TEST(PlikDanychOdczyt, FuzzRegressions) {
         Obiekt ob;
         RejestratorKomunikatow k;
         if (!czytajDaneZTekstu(ob, k, wczytaj(e.path().string()))) continue;
-        walidujTabele(ob, ob.ZrodlaGrid, k);
-        walidujTabele(ob, ob.Grid, k);
+        walidujTabele(ob, OpisTabeli::Zrodla, k);
+        walidujTabele(ob, OpisTabeli::Siec, k);
         std::string w1, w2;
         if (ob.bladGrid || ob.bladZrodel || !tekstPlikuDanych(ob, k, w1)) continue;
         Obiekt ob2;
