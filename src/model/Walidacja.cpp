@@ -159,19 +159,39 @@ std::string komunikatKatalogu(const StanWiersza& s, int w, const std::string& ce
 }  // namespace
 
 const OpisTabeli OpisTabeli::Siec = {
-    &Obiekt::Grid,       &Obiekt::liczbaOdcinkow, &Obiekt::bladGrid,
-    kol::DlugoscMetry,   kol::NazwaOdcinka,       " w tabeli opisu sieci",
-    sprawdzKomorkiSieci, komunikatSieci,          nullptr,
+    .tabela = &Obiekt::Grid,
+    .liczbaWierszy = &Obiekt::liczbaOdcinkow,
+    .blad = &Obiekt::bladGrid,
+    .kluczowe = kol::DlugoscMetry,
+    .opcjonalna = kol::NazwaOdcinka,
+    .miejsce = " w tabeli opisu sieci",
+    .sprawdzKomorki = sprawdzKomorkiSieci,
+    .komunikatBledu = komunikatSieci,
+    .poDobrymWierszu = nullptr,
 };
 
 const OpisTabeli OpisTabeli::Zrodla = {
-    &Obiekt::ZrodlaGrid, &Obiekt::liczbaZrodel, &Obiekt::bladZrodel, kol::Pzrodla,       0,
-    " w tabeli źródeł",  sprawdzKomorkiZrodel,  komunikatZrodel,     przeniesDaneZrodla,
+    .tabela = &Obiekt::ZrodlaGrid,
+    .liczbaWierszy = &Obiekt::liczbaZrodel,
+    .blad = &Obiekt::bladZrodel,
+    .kluczowe = kol::Pzrodla,
+    .opcjonalna = 0,
+    .miejsce = " w tabeli źródeł",
+    .sprawdzKomorki = sprawdzKomorkiZrodel,
+    .komunikatBledu = komunikatZrodel,
+    .poDobrymWierszu = przeniesDaneZrodla,
 };
 
 const OpisTabeli OpisTabeli::Katalog = {
-    &Obiekt::RurGrid,  &Obiekt::liczbaRur,     &Obiekt::bladRur,  kol::Gru, 0,
-    " w katalogu rur", sprawdzKomorkiKatalogu, komunikatKatalogu, nullptr,
+    .tabela = &Obiekt::RurGrid,
+    .liczbaWierszy = &Obiekt::liczbaRur,
+    .blad = &Obiekt::bladRur,
+    .kluczowe = kol::Gru,
+    .opcjonalna = 0,
+    .miejsce = " w katalogu rur",
+    .sprawdzKomorki = sprawdzKomorkiKatalogu,
+    .komunikatBledu = komunikatKatalogu,
+    .poDobrymWierszu = nullptr,
 };
 
 StanWiersza sprawdzWiersz(const OpisTabeli& opis, const Tabela& t, int w) {
