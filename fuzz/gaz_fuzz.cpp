@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t n) {
     Obiekt ob;
     KanalCichy k;
     if (!czytajDaneZTekstu(ob, k, bajty)) return 0;
-    walidujTabele(ob, ob.ZrodlaGrid, k);
-    walidujTabele(ob, ob.Grid, k);
+    walidujTabele(ob, OpisTabeli::Zrodla, k);
+    walidujTabele(ob, OpisTabeli::Siec, k);
     if (ob.bladZrodel || ob.bladGrid) return 0;
     std::string w1;
     if (!tekstPlikuDanych(ob, k, w1)) return 0;

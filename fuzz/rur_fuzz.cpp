@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t n) {
     Obiekt ob;
     KanalCichy k;
     if (!czytajKatalogZTekstu(ob, k, bajty)) return 0;
-    walidujTabele(ob, ob.RurGrid, k);
+    walidujTabele(ob, OpisTabeli::Katalog, k);
     if (ob.bladRur) return 0;
     std::string w1;
     if (!tekstKataloguRur(ob, k, w1)) return 0;

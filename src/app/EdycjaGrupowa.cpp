@@ -137,7 +137,7 @@ std::vector<int> wierszeOdcinkow(const Tabela& g) {
     std::vector<int> w;
     w.reserve(static_cast<std::size_t>(g.liczbaWierszy()));
     for (int r = 1; r < g.liczbaWierszy(); ++r)
-        if (sprawdzWiersz(g, r).rodzaj != StanWiersza::Pusty) w.push_back(r);
+        if (sprawdzWiersz(OpisTabeli::Siec, g, r).rodzaj != StanWiersza::Pusty) w.push_back(r);
     return w;
 }
 
@@ -240,17 +240,16 @@ bool wprowadzZmiany(Edytor& e, EdycjaGrupowa& g) {
     // Incomplete rows are listed when the calculation tab validates the
     // tables; here the table is only tidied and counted.
     const std::size_t linie = ob.ListBoxAnalizaDanych.size();
-    walidujTabele(ob, grid, e.kanal);
+    walidujTabele(ob, OpisTabeli::Siec, e.kanal);
     ob.ListBoxAnalizaDanych.resize(linie);
     if (ob.liczbaOdcinkow == 0) {
         oproznijWiersz(grid, 1);
         e.domyslneWierszaSieci(1);
         e.siec = {1, 1};
-        e.okno.fokus = "Grid";
+        e.okno.fokus = TabelaEdytora::Siec.kontrolka;
     }
     e.siec.wiersz = std::clamp(e.siec.wiersz, 1, grid.liczbaWierszy() - 1);
     e.siec.kolumna = std::clamp(e.siec.kolumna, 1, grid.liczbaKolumn() - 1);
-    Obiekt::oznaczWiersz(grid, e.siec.wiersz);
     odswiezPrzyciskiKomorki(e);
     return true;
 }

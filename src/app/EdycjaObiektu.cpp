@@ -239,7 +239,6 @@ void przejdzDoKomorkiZrodel(Edytor& e, int k, int w) {
             }
         }
     }
-    Obiekt::oznaczWiersz(z, w);
     e.zrodla = {k, w};
 }
 
@@ -248,11 +247,10 @@ void zrodlaTracaFokus(Edytor& e) {
     // Findings about incomplete rows are listed when the calculation tab
     // validates the tables; here only the table is tidied and counted.
     const std::size_t linie = ob.ListBoxAnalizaDanych.size();
-    walidujTabele(ob, ob.ZrodlaGrid, e.kanal);
+    walidujTabele(ob, OpisTabeli::Zrodla, e.kanal);
     ob.ListBoxAnalizaDanych.resize(linie);
     const int ostatni = ob.ZrodlaGrid.liczbaWierszy() - 1;
     if (e.zrodla.wiersz > ostatni) e.zrodla.wiersz = ostatni;
-    Obiekt::oznaczWiersz(ob.ZrodlaGrid, e.zrodla.wiersz);
 }
 
 void myszNadTabelaZrodel(Edytor& e, int k) {
@@ -279,7 +277,6 @@ std::string wpiszDoKomorkiKatalogu(Edytor& e, int k, int w, const std::string& t
 void przejdzDoKomorkiKatalogu(Edytor& e, int k, int w) {
     Tabela& r = e.ob.RurGrid;
     if (!r.wZakresie(k, w) || w < 1 || k < 1) return;
-    Obiekt::oznaczWiersz(r, w);
     e.katalog = {k, w};
 }
 

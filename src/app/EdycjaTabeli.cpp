@@ -83,7 +83,6 @@ bool przejdzDoKomorkiSieci(Edytor& e, int kolumna, int wiersz) {
     if (komorkaWynikowa(kolumna)) return false;
     const BiezacaKomorka poprz = e.siec;
     if (poprz.kolumna == kolumna && poprz.wiersz == wiersz) {
-        Obiekt::oznaczWiersz(g, wiersz);
         wejdzDoKomorkiSieci(e);
         return true;
     }
@@ -103,7 +102,6 @@ bool przejdzDoKomorkiSieci(Edytor& e, int kolumna, int wiersz) {
             }
         }
     }
-    Obiekt::oznaczWiersz(g, wiersz);
     e.siec = {kolumna, wiersz};
     e.okno.BBElip1 = false;
     wejdzDoKomorkiSieci(e);
@@ -211,7 +209,7 @@ void wstawWierszNaKoniec(Edytor& e, const TabelaEdytora& t) {
     Tabela& tab = t.tab(e.ob);
     const int nowy = tab.liczbaWierszy();
     tab.ustawLiczbeWierszy(nowy + 1);
-    ++(e.ob.*t.liczbaWierszy);
+    ++t.liczbaWierszy(e.ob);
     e.okno.fokus = t.kontrolka;
     // Defaults go into the new row even when the move there is refused
     // (a repeated segment number keeps the user in the row being left).
@@ -224,9 +222,8 @@ void wstawWierszMiedzy(Edytor& e, const TabelaEdytora& t) {
     BiezacaKomorka& b = t.komorka(e);
     const int w = std::clamp(b.wiersz, 1, tab.liczbaWierszy() - 1);
     tab.wstawWiersz(w);
-    ++(e.ob.*t.liczbaWierszy);
+    ++t.liczbaWierszy(e.ob);
     t.nowyWiersz(e, w);
-    Obiekt::oznaczWiersz(tab, w);
     b = {1, w};
     e.okno.fokus = t.kontrolka;
 }
@@ -237,7 +234,7 @@ bool usunBiezacyWiersz(Edytor& e, const TabelaEdytora& t) {
     Tabela& tab = t.tab(ob);
     BiezacaKomorka& b = t.komorka(e);
     e.okno.fokus = t.kontrolka;
-    int& licznik = ob.*t.liczbaWierszy;
+    int& licznik = t.liczbaWierszy(ob);
     const int dane = tab.liczbaWierszy() - 1;
     if (dane <= 1) {
         tab.wyczyscDane(2);
@@ -249,7 +246,6 @@ bool usunBiezacyWiersz(Edytor& e, const TabelaEdytora& t) {
         b.wiersz = std::min(w, dane - 1);
         licznik = dane - 1;
     }
-    Obiekt::oznaczWiersz(tab, b.wiersz);
     t.poUsunieciu(e, dane <= 1);
     return true;
 }
@@ -259,7 +255,6 @@ void przeniesWiersz(Edytor& e, const TabelaEdytora& t, int z, int na) {
     const int n = tab.liczbaWierszy();
     if (z < 1 || z >= n || na < 1 || na >= n || z == na) return;
     tab.przesunWiersz(z, na);
-    Obiekt::oznaczWiersz(tab, na);
     t.komorka(e).wiersz = na;
     if (t.poPrzeniesieniu) t.poPrzeniesieniu(e);
 }
@@ -323,7 +318,8 @@ void zerujSrednice(Edytor& e) {
     dopasujBiezacaKolumne(e);
     for (int w = 1; w < ob.Grid.liczbaWierszy(); ++w) {
         // An empty row stays empty, so that validation still drops it.
-        if (wierszWycofany(ob.Grid, w) || sprawdzWiersz(ob.Grid, w).rodzaj == StanWiersza::Pusty)
+        if (wierszWycofany(ob.Grid, w) ||
+            sprawdzWiersz(OpisTabeli::Siec, ob.Grid, w).rodzaj == StanWiersza::Pusty)
             continue;
         ob.Grid.ustawTekst(kol::SrednicaNomin, w, "0");
     }
@@ -336,9 +332,8 @@ void kasujTabeleSieci(Edytor& e) {
     ob.Grid.ustawLiczbeKolumn(LiczbaKolumnDanych);
     ob.Grid.wyczyscDane(2);
     e.domyslneWierszaSieci(1);
-    Obiekt::oznaczWiersz(ob.Grid, 1);
     e.siec = {1, 1};
-    e.okno.fokus = "Grid";
+    e.okno.fokus = TabelaEdytora::Siec.kontrolka;
     e.okno.BBElip1 = false;
     e.okno.CBSklepy = false;
     ob.ustawPotrzebnaAnaliza();
@@ -392,7 +387,7 @@ bool wierszSieciWycofany(const Edytor& e, int wiersz) {
 int liczbaNiepustychWierszySieci(const Obiekt& ob) {
     int n = 0;
     for (int w = 1; w < ob.Grid.liczbaWierszy(); ++w)
-        if (sprawdzWiersz(ob.Grid, w).rodzaj != StanWiersza::Pusty) ++n;
+        if (sprawdzWiersz(OpisTabeli::Siec, ob.Grid, w).rodzaj != StanWiersza::Pusty) ++n;
     return n;
 }
 
@@ -411,19 +406,21 @@ void nowyWierszZrodel(Edytor& e, int w) {
     for (int c : {kol::RzednaTeZrodla, kol::Xzrodla, kol::Yzrodla})
         e.ob.ZrodlaGrid.ustawTekst(c, w, "0");
 }
-// Entering a new row of the sources table or the catalogue: the marker and
-// the current cell only.
+// Entering a new row of the sources table or the catalogue: the current
+// cell only.
 void oznaczNowy(Edytor& e, const TabelaEdytora& t, int kolumna, int wiersz) {
-    Obiekt::oznaczWiersz(t.tab(e.ob), wiersz);
     t.komorka(e) = {kolumna, wiersz};
 }
 
 }  // namespace
 
+int TabelaEdytora::wierszZnacznika(const Edytor& e) const {
+    return std::clamp(komorka(e).wiersz, 1, std::max(1, tab(e.ob).liczbaWierszy() - 1));
+}
+
 const TabelaEdytora TabelaEdytora::Siec = {
+    OpisTabeli::Siec,
     "Grid",
-    &Obiekt::Grid,
-    &Obiekt::liczbaOdcinkow,
     &Edytor::siec,
     [](const Obiekt& ob, int k) {
         return naglowekSieci(k, ob.parametry.sposoby, ob.parametry.NazwaJednostki);
@@ -459,9 +456,8 @@ const TabelaEdytora TabelaEdytora::Siec = {
 };
 
 const TabelaEdytora TabelaEdytora::Zrodla = {
+    OpisTabeli::Zrodla,
     "ZrodlaGrid",
-    &Obiekt::ZrodlaGrid,
-    &Obiekt::liczbaZrodel,
     &Edytor::zrodla,
     [](const Obiekt& ob, int k) { return naglowekZrodel(k, ob.parametry.NazwaJednostki); },
     podpowiedzZrodel,
@@ -487,9 +483,8 @@ const TabelaEdytora TabelaEdytora::Zrodla = {
 };
 
 const TabelaEdytora TabelaEdytora::Katalog = {
+    OpisTabeli::Katalog,
     "RurGrid",
-    &Obiekt::RurGrid,
-    &Obiekt::liczbaRur,
     &Edytor::katalog,
     [](const Obiekt&, int k) { return naglowekKatalogu(k); },
     [](int) { return std::string(); },

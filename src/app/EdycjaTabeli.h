@@ -25,8 +25,9 @@ std::string tekstWpisywany(const std::string& tekst, bool liczba);
 
 // The user moves to Grid cell (kol, wiersz). Runs the leave steps of the
 // previous cell (column 28 restored, end-node attributes filled, node
-// attribute edits spread, duplicate segment number refused), moves the "*"
-// marker, then the enter steps (BBElip1, CBSklepy, length from coordinates).
+// attribute edits spread, duplicate segment number refused), makes the cell
+// current (the margin's marker follows), then the enter steps (BBElip1,
+// CBSklepy, length from coordinates).
 // Returns false when the move is refused: the current cell stays.
 bool przejdzDoKomorkiSieci(Edytor& e, int kol, int wiersz);
 

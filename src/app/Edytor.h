@@ -11,6 +11,7 @@
 
 #include "model/Komunikaty.h"
 #include "model/Obiekt.h"
+#include "model/Walidacja.h"
 #include "model/Wersja.h"
 
 namespace kelmor {
@@ -34,7 +35,7 @@ struct StanOkna {
     // The main window is minimised while a batch run works.
     bool Zminimalizowane = false;
     // Name of the control that should take the focus after a command ("" = none):
-    // "Grid", "ZrodlaGrid", "RurGrid", "EdTempWez".
+    // a table's (TabelaEdytora::kontrolka), "EdTytu", "EdTempWez".
     std::string fokus;
 
     // Network table tab: the sub-editor button over the current cell (the
@@ -61,7 +62,8 @@ struct PolaObiektu {
     bool EdQ1Wwlaczone = false;  // EdQ1W1..EdQ1W4 enabled (tariff model)
 };
 
-// Current cell of a table (column, row); the row carries "*" in column 0.
+// Current cell of a table (column, row). It is the only record of the
+// current row: the table shows the marker "*" in its margin from it.
 struct BiezacaKomorka {
     int kolumna = 1;
     int wiersz = 1;
@@ -152,13 +154,14 @@ class Edytor {
 };
 
 // One of the three tables the editor shows (TabelaEdytora::Siec, ::Zrodla,
-// ::Katalog): where it lives, how its columns look and which commands stand
-// behind its cells and rows. The shared row commands and the window's table
-// widgets read everything that differs between the tables from here.
+// ::Katalog): the document's table it shows (its model-level description,
+// OpisTabeli), its control, its current cell, how its columns look and which
+// commands stand behind its cells and rows. The shared row commands and the
+// window's table widgets read everything that differs between the tables
+// from here.
 struct TabelaEdytora {
+    const OpisTabeli& opis;           // the table in the document
     const char* kontrolka;            // name of its control: "Grid", "ZrodlaGrid", "RurGrid"
-    Tabela Obiekt::*tabela;           // the table in the document
-    int Obiekt::*liczbaWierszy;       // its row count as the last validation left it
     BiezacaKomorka Edytor::*biezaca;  // its current cell
 
     // Columns as shown.
@@ -186,9 +189,14 @@ struct TabelaEdytora {
     void (*poUsunieciu)(Edytor& e, bool pusta);
     void (*poPrzeniesieniu)(Edytor& e);
 
-    Tabela& tab(Obiekt& ob) const { return ob.*tabela; }
-    const Tabela& tab(const Obiekt& ob) const { return ob.*tabela; }
+    Tabela& tab(Obiekt& ob) const { return opis.tab(ob); }
+    const Tabela& tab(const Obiekt& ob) const { return opis.tab(ob); }
+    int& liczbaWierszy(Obiekt& ob) const { return ob.*opis.liczbaWierszy; }
     BiezacaKomorka& komorka(Edytor& e) const { return e.*biezaca; }
+    const BiezacaKomorka& komorka(const Edytor& e) const { return e.*biezaca; }
+    // The row whose margin shows the marker "*": the current row, kept
+    // inside the table as the view keeps its current cell.
+    int wierszZnacznika(const Edytor& e) const;
 
     static const TabelaEdytora Siec, Zrodla, Katalog;
     static constexpr int kLiczba = 3;

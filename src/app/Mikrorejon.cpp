@@ -21,7 +21,8 @@ bool obliczPoboryMikrorejonu(Edytor& e, const Mikrorejon& m) {
     // Every row holding a segment, withdrawn ones included.
     std::vector<int> wiersze;
     for (int r = 1; r < g.liczbaWierszy(); ++r)
-        if (sprawdzWiersz(g, r).rodzaj != StanWiersza::Pusty) wiersze.push_back(r);
+        if (sprawdzWiersz(OpisTabeli::Siec, g, r).rodzaj != StanWiersza::Pusty)
+            wiersze.push_back(r);
     std::vector<double> dlugosci;
     double suma = 0;
     for (int r : wiersze) {

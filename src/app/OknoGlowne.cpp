@@ -53,12 +53,11 @@ void domyslneDane(Edytor& e) {
     ob.liczbaOdcinkow = ob.liczbaZrodel = 0;
     ob.ListBoxAnalizaDanych.clear();
     ob.trasa.clear();
-    ob.DaneZGDO = false;
+    ob.oznaczDaneZGDO(false);
     ob.OpisMetody.clear();
     ob.OpisModeluPoborow = "komunalni i ogrzewający";
     wypelnijPola(e);
     e.domyslneWierszaSieci(1);
-    Obiekt::oznaczWiersz(ob.Grid, 1);
     e.siec = e.zrodla = BiezacaKomorka();
     e.wyczyscWyniki();
     // As if a file holding the defaults had been read: nothing unsaved.
@@ -101,12 +100,8 @@ bool daneZWierszaPolecen(Edytor& e, const std::string& sciezka) {
 }
 
 void pokazWczytaneDane(Edytor& e) {
-    Obiekt& ob = e.ob;
     wypelnijPola(e);
     e.siec = e.zrodla = e.katalog = BiezacaKomorka();
-    Obiekt::oznaczWiersz(ob.Grid, 1);
-    Obiekt::oznaczWiersz(ob.ZrodlaGrid, 1);
-    Obiekt::oznaczWiersz(ob.RurGrid, 1);
     e.okno.BBElip1 = false;
     e.okno.CBSklepy = false;
 }
@@ -158,11 +153,9 @@ void ustawKolumnySieci(Edytor& e) {
 
 namespace {
 
-// Validation may have removed rows: the current row stays in the table and
-// carries the marker.
-void dopasujWiersz(Tabela& t, BiezacaKomorka& b) {
-    b.wiersz = std::clamp(b.wiersz, 1, std::max(1, t.liczbaWierszy() - 1));
-    Obiekt::oznaczWiersz(t, b.wiersz);
+// Validation may have removed rows: the current row stays in the table.
+void dopasujWiersz(Edytor& e, const TabelaEdytora& t) {
+    t.komorka(e).wiersz = t.wierszZnacznika(e);
 }
 
 }  // namespace
@@ -174,21 +167,21 @@ void zmienZakladke(Edytor& e, Zakladka nowa) {
     e.ukryjMenuTOS();
     switch (nowa) {
         case Zakladka::KatRur:
-            dopasujWiersz(e.ob.RurGrid, e.katalog);
-            e.okno.fokus = "RurGrid";
+            dopasujWiersz(e, TabelaEdytora::Katalog);
+            e.okno.fokus = TabelaEdytora::Katalog.kontrolka;
             break;
         case Zakladka::Cisn:
             oproznijBuforWezlow(e.ob);
-            dopasujWiersz(e.ob.ZrodlaGrid, e.zrodla);
+            dopasujWiersz(e, TabelaEdytora::Zrodla);
             break;
         case Zakladka::TOS:
             e.pokazMenuTOS();
             ustawKolumnySieci(e);
             e.siec.kolumna = e.ob.WynikiAktualne ? LiczbaKolumnZWynikami - 1 : 1;
-            dopasujWiersz(e.ob.Grid, e.siec);
+            dopasujWiersz(e, TabelaEdytora::Siec);
             e.okno.BBElip1 = false;
             e.okno.CBSklepy = false;
-            e.okno.fokus = "Grid";
+            e.okno.fokus = TabelaEdytora::Siec.kontrolka;
             break;
         case Zakladka::Trasa:
             e.okno.fokus = "EdTempWez";

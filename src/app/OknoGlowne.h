@@ -38,7 +38,7 @@ bool daneZWierszaPolecen(Edytor& e, const std::string& sciezka);
 
 // After a data file (gaz, XML, PROFIL) was read into e.ob: the fields show
 // the loaded parameters (wypelnijPola), the current cells go back to row 1
-// of each table with their markers. The flags stay as the read set them.
+// of each table. The flags stay as the read set them.
 void pokazWczytaneDane(Edytor& e);
 
 // Caption of each tab and the help topic opened for it in guide mode.

@@ -254,7 +254,7 @@ void EdycjaOporow::zamknij() {
         kol::IleOpo, wiersz_,
         P == 0 ? formatCalkowity(N) + " szt" : formatOgolny(P, 8) + " " + jednostka_);
     lista_ = nullptr;
-    e_.okno.fokus = "Grid";
+    e_.okno.fokus = TabelaEdytora::Siec.kontrolka;
 }
 
 }  // namespace kelmor

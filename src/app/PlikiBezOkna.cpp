@@ -42,7 +42,7 @@ bool czytajDane(Edytor& ed, const std::string& sciezka, RodzajPliku rodzaj) {
             ed.SciezkaDanych = sciezka;
             // A read that fails leaves the document as it was.
             if (!CzytajPlikDanych(ed.ob, ed.kanal, sciezka)) return false;
-            stanPoOdczycieDanych(ed, sciezka);
+            stanPoOdczycieDanych(ed, sciezka, true);
             return true;
         case RodzajPliku::Xml:
             ed.SciezkaDanychWejsciowych = sciezka;

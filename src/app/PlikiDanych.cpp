@@ -19,11 +19,10 @@ DialogPliku dialog(const Edytor& ed, bool zapis, const char* tytul, int filtr,
     return d;
 }
 
-// Validates one table; false, after `komunikat`, when `blad` (the table's
-// error flag) is set.
-bool bezBledow(Edytor& ed, Tabela& t, const bool& blad, const char* komunikat) {
+// Validates one table; false, after `komunikat`, when it has errors.
+bool bezBledow(Edytor& ed, const OpisTabeli& t, const char* komunikat) {
     walidujTabele(ed.ob, t, ed.kanal);
-    if (!blad) return true;
+    if (!(ed.ob.*t.blad)) return true;
     ed.kanal.informacja(komunikat);
     return false;
 }
@@ -64,16 +63,22 @@ std::optional<DialogPliku> przygotujOdczytDanych(Edytor& ed) {
     return dialog(ed, false, "Odczyt danych z pliku", kFiltrDanych, "", ed.SciezkaDanych);
 }
 
-void stanPoOdczycieDanych(Edytor& ed, const std::string& sciezka) {
+void stanPoOdczycieDanych(Edytor& ed, const std::string& sciezka, bool fokusNaTytul) {
     Obiekt& ob = ed.ob;
     ed.ustawTytulPliku(sciezka);
     ob.oznaczOdczytDanych();
     ed.pomocWTrybiePrzewodnika(30);
     ed.okno.aktywna = Zakladka::Cisn;
-    ed.okno.fokus = "EdTytu";
+    if (fokusNaTytul) ed.okno.fokus = "EdTytu";
     ed.ukryjMenuTOS();
     ob.ListBoxAnalizaDanych.clear();
     ed.wyczyscWyniki();
+}
+
+void stanPoZapisieDanych(Edytor& ed, const std::string& sciezka) {
+    ed.ustawTytulPliku(sciezka);
+    ed.ob.oznaczZapisDanych();
+    ed.pokazInformacje("Dane zostały poprawnie zapisane w pliku " + sciezka);
 }
 
 bool odczytajDane(Edytor& ed, const std::string& sciezka) {
@@ -83,7 +88,7 @@ bool odczytajDane(Edytor& ed, const std::string& sciezka) {
         ed.kanal.informacja("Podany plik nie zawiera poprawnych danych");
         return false;
     }
-    stanPoOdczycieDanych(ed, sciezka);
+    stanPoOdczycieDanych(ed, sciezka, true);
     return true;
 }
 
@@ -92,11 +97,8 @@ bool polecenieOdczytDanych(Edytor& ed, const WyborPliku& wybierz) {
 }
 
 std::optional<DialogPliku> przygotujZapisDanych(Edytor& ed) {
-    Obiekt& ob = ed.ob;
-    if (!bezBledow(ed, ob.ZrodlaGrid, ob.bladZrodel,
-                   "Błędy w tabeli źródeł. Dane nie zostały zapisane!") ||
-        !bezBledow(ed, ob.Grid, ob.bladGrid,
-                   "Błędy w Tabeli Opisu Sieci. Dane nie zostały zapisane!"))
+    if (!bezBledow(ed, OpisTabeli::Zrodla, "Błędy w tabeli źródeł. Dane nie zostały zapisane!") ||
+        !bezBledow(ed, OpisTabeli::Siec, "Błędy w Tabeli Opisu Sieci. Dane nie zostały zapisane!"))
         return std::nullopt;
     return dialog(ed, true, "Zapis danych do pliku", kFiltrDanych, "gaz", ed.SciezkaDanych);
 }
@@ -107,9 +109,7 @@ bool zapiszDane(Edytor& ed, const std::string& sciezka) {
         ed.kanal.bladWeWy("Błąd zapisu. Zmiana dokonana w danych nie została zapisana.");
         return false;
     }
-    ed.ustawTytulPliku(sciezka);
-    ed.ob.oznaczZapisDanych();
-    ed.pokazInformacje("Dane zostały poprawnie zapisane w pliku " + sciezka);
+    stanPoZapisieDanych(ed, sciezka);
     return true;
 }
 
@@ -140,7 +140,7 @@ bool odczytajKatalog(Edytor& ed, const std::string& sciezka) {
     ed.ob.oznaczOdczytKatalogu();
     ed.okno.aktywna = Zakladka::KatRur;
     ed.ukryjMenuTOS();
-    ed.okno.fokus = "RurGrid";
+    ed.okno.fokus = TabelaEdytora::Katalog.kontrolka;
     return true;
 }
 
@@ -149,9 +149,8 @@ bool polecenieOdczytKatalogu(Edytor& ed, const WyborPliku& wybierz) {
 }
 
 std::optional<DialogPliku> przygotujZapisKatalogu(Edytor& ed) {
-    Obiekt& ob = ed.ob;
-    if (!bezBledow(ed, ob.RurGrid, ob.bladRur, "Błędy w katalogu rur")) return std::nullopt;
-    if (ob.liczbaRur == 0) {
+    if (!bezBledow(ed, OpisTabeli::Katalog, "Błędy w katalogu rur")) return std::nullopt;
+    if (ed.ob.liczbaRur == 0) {
         ed.kanal.informacja("Brak katalogu rur");
         return std::nullopt;
     }
@@ -165,7 +164,7 @@ bool zapiszKatalog(Edytor& ed, const std::string& sciezka) {
         ed.kanal.bladWeWy("Błąd zapisu. Zmiana dokonana w katalogu rur nie została zapisana.");
         return false;
     }
-    if (ed.okno.aktywna == Zakladka::KatRur) ed.okno.fokus = "RurGrid";
+    if (ed.okno.aktywna == Zakladka::KatRur) ed.okno.fokus = TabelaEdytora::Katalog.kontrolka;
     ed.ob.oznaczZapisKatalogu();
     ed.pokazInformacje("Katalog rur został poprawnie zapisany w pliku " + sciezka);
     return true;

@@ -28,11 +28,16 @@ DialogPliku dialogPliku(const Edytor& ed, bool zapis, const std::string& tytul, 
 // "Odczyt d&anych z pliku (*.gaz) lub (*.gas)..." (Ctrl+G)
 std::optional<DialogPliku> przygotujOdczytDanych(Edytor& ed);
 bool odczytajDane(Edytor& ed, const std::string& sciezka);
-// The editor after a data file has been read, from the menu or without a
-// window alike: caption with the path, data unchanged, analysis needed,
-// results and analysis list gone, "Obiekt" tab with the title field focused,
-// the table menus hidden.
-void stanPoOdczycieDanych(Edytor& ed, const std::string& sciezka);
+// The editor after a data file (.gaz/.gas or XML) has been read, from the
+// menu or without a window alike: caption with the path, data unchanged,
+// analysis needed, results and analysis list gone, "Obiekt" tab (with the
+// title field focused when `fokusNaTytul`: the .gaz/.gas read), the table
+// menus hidden.
+void stanPoOdczycieDanych(Edytor& ed, const std::string& sciezka, bool fokusNaTytul);
+// The editor after the data have been written to a file (.gaz/.gas or
+// XML): caption with the path, data unchanged, the information panel
+// "Dane zostały poprawnie zapisane w pliku " + path.
+void stanPoZapisieDanych(Edytor& ed, const std::string& sciezka);
 bool polecenieOdczytDanych(Edytor& ed, const WyborPliku& wybierz);
 
 // "Zapis &danych do pliku (*.gaz) lub (*.gas)..." (Ctrl+S)

@@ -39,9 +39,7 @@ DialogPliku przygotujZapisDanychXML(Edytor& ed) {
 bool zapiszDaneXMLDoPliku(Edytor& ed, const std::string& sciezka) {
     if (!ZapiszDaneXML(ed.ob, sciezka, ed.kanal)) return false;
     ed.SciezkaDanych = sciezka;
-    ed.ustawTytulPliku(sciezka);
-    ed.ob.oznaczZapisDanych();
-    ed.pokazInformacje("Dane zostały poprawnie zapisane w pliku " + sciezka);
+    stanPoZapisieDanych(ed, sciezka);
     return true;
 }
 
@@ -54,17 +52,6 @@ DialogPliku przygotujOdczytDanychXML(const Edytor& ed) {
                 ed.katalogOtwarcia);
 }
 
-void stanPoOdczycieXML(Edytor& ed) {
-    Obiekt& ob = ed.ob;
-    ed.ustawTytulPliku(ed.SciezkaDanychWejsciowych);
-    ob.oznaczOdczytDanych();
-    ed.pomocWTrybiePrzewodnika(30);
-    ed.okno.aktywna = Zakladka::Cisn;
-    ed.ukryjMenuTOS();
-    ob.ListBoxAnalizaDanych.clear();
-    ed.wyczyscWyniki();
-}
-
 bool odczytajDaneXML(Edytor& ed, const std::string& sciezka) {
     ed.SciezkaDanychWejsciowych = sciezka;
     ed.SciezkaDanych = sciezka;
@@ -72,7 +59,7 @@ bool odczytajDaneXML(Edytor& ed, const std::string& sciezka) {
     // A read that fails leaves the document as it was.
     const bool ok = CzytajDaneXML(ed.ob, sciezka, ed.kanal, ed.czyKonczycPrace);
     if (ok)
-        stanPoOdczycieXML(ed);
+        stanPoOdczycieDanych(ed, ed.SciezkaDanychWejsciowych, false);
     else
         ed.kanal.informacja("Plik " + sciezka + " zawiera niepoprawne dane.");
     ustawOpisMetody(ed);
@@ -98,7 +85,7 @@ bool polecenieZapisWynikowXML(Edytor& ed, const WyborPliku& wybierz) {
 
 bool odczytDanychXMLWsadowy(Edytor& ed) {
     const bool ok = CzytajDaneXML(ed.ob, ed.SciezkaDanychWejsciowych, ed.kanal, ed.czyKonczycPrace);
-    if (ok) stanPoOdczycieXML(ed);
+    if (ok) stanPoOdczycieDanych(ed, ed.SciezkaDanychWejsciowych, false);
     return ok;
 }
 

@@ -50,10 +50,6 @@ bool odczytDanychXMLWsadowy(Edytor& ed);
 // Writes the results file to SciezkaWynikowXML without a dialog or message.
 bool zapisWynikowXMLWsadowy(Edytor& ed);
 
-// The editor state after a successful XML data read (caption with
-// SciezkaDanychWejsciowych, flags, "Obiekt" tab, menus, lists, buttons).
-void stanPoOdczycieXML(Edytor& ed);
-
 // The same commands in two steps for the window: the dialog to show, then
 // the command with the choice (nothing = cancel, which does nothing).
 DialogPliku dialogZapisuDanychXML(Edytor& ed);

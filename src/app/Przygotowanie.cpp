@@ -62,7 +62,7 @@ void zakresWspolrzednych(Edytor& ed) {
     // 64-bit spans: the extremes may lie at both ends of the integer range.
     const long long szerokosc = static_cast<long long>(zb.z.maxX) - zb.z.minX;
     const long long wysokosc = static_cast<long long>(zb.z.maxY) - zb.z.minY;
-    ob.BrakWspolrzednych = !(szerokosc > 5 || wysokosc >= 6);
+    ob.oznaczZakresWspolrzednych(szerokosc > 5 || wysokosc >= 6);
     ed.okno.BuSchemat = !ob.BrakWspolrzednych;
 }
 

@@ -272,7 +272,7 @@ bool EdycjaPrzylaczy::wstaw(OdpowiedzWstaw odp) {
             g.ustawTekst(kolumnaSieci_, wierszSieci_, liczba8(s));
             e_.ob.oznaczZmianeDanych(kolumnaSieci_);
         }
-        e_.okno.fokus = "Grid";
+        e_.okno.fokus = TabelaEdytora::Siec.kontrolka;
         poziomy_.pop_back();
         return true;
     }
@@ -292,7 +292,7 @@ bool EdycjaPrzylaczy::wstaw(OdpowiedzWstaw odp) {
 
 void EdycjaPrzylaczy::anuluj() {
     if (poziomy_.empty()) return;
-    if (poziomy_.size() == 1) e_.okno.fokus = "Grid";
+    if (poziomy_.size() == 1) e_.okno.fokus = TabelaEdytora::Siec.kontrolka;
     poziomy_.pop_back();
 }
 

@@ -18,7 +18,7 @@ int szukajWezla(Edytor& e, const SzukanieWezla& s, KolumnaSzukania k) {
         if (nazwaWezla(g.tekst(kolumna, r)) != s.nazwa) continue;
         // The node's cell becomes current, as a click on it would make it.
         if (!przejdzDoKomorkiSieci(e, kolumna, r)) return 0;
-        e.okno.fokus = "Grid";
+        e.okno.fokus = TabelaEdytora::Siec.kontrolka;
         return r;
     }
     e.kanal.informacja(

@@ -47,7 +47,8 @@ std::string poleCsv(const std::string& s) {
 std::vector<int> wierszeDanych(const Obiekt& ob) {
     std::vector<int> w;
     for (int i = 1; i < ob.Grid.liczbaWierszy(); ++i)
-        if (sprawdzWiersz(ob.Grid, i).rodzaj != StanWiersza::Pusty) w.push_back(i);
+        if (sprawdzWiersz(OpisTabeli::Siec, ob.Grid, i).rodzaj != StanWiersza::Pusty)
+            w.push_back(i);
     return w;
 }
 

@@ -965,7 +965,6 @@ bool przejdzDrzewo(pugi::xml_node root, CzytnikXML& czytnik) {
 void zastapTabele(Tabela& cel, Tabela& nowa, int wiersze) {
     if (wiersze < 1) return;
     nowa.ustawLiczbeWierszy(wiersze + 1);
-    Obiekt::oznaczWiersz(nowa, 1);
     cel = std::move(nowa);
 }
 

@@ -60,7 +60,6 @@ bool czytajKatalogZTekstu(Obiekt& ob, KanalKomunikatow& k, std::string_view bajt
                      parsujRzeczywista(k, zCp1250(gru), v) ? formatStaly(v, 8, 2) : zCp1250(gru));
     }
     if (ob.liczbaRur == 0) ob.nowyKatalog();
-    Obiekt::oznaczWiersz(t, 1);
     if (!ok) k.informacja("Podany plik nie zawiera poprawnego katalogu rur");
     return ok;
 }

@@ -715,7 +715,7 @@ void zastosuj(Obiekt& ob, DanePliku& d, KanalKomunikatow& k) {
     ob.parametry = d.par;
     ob.OpisModeluPoborow = d.taryfy ? "według taryf" : "komunalni i ogrzewający";
     ob.opcje = d.opcje;
-    ob.DaneZGDO = d.numer == 122;
+    ob.oznaczDaneZGDO(d.numer == 122);
 
     Tabela& z = ob.ZrodlaGrid;
     z.wyczyscDane(1);
@@ -736,7 +736,6 @@ void zastosuj(Obiekt& ob, DanePliku& d, KanalKomunikatow& k) {
             ++w;
         }
     }
-    Obiekt::oznaczWiersz(z, 1);
     d.zrodla.clear();
 
     Tabela& g = ob.Grid;
@@ -750,7 +749,6 @@ void zastosuj(Obiekt& ob, DanePliku& d, KanalKomunikatow& k) {
         int w = 1;
         for (OdcinekPliku& b : d.odcinki) dopiszWiersz(ob, w++, b, nazwyZrodel);
     }
-    Obiekt::oznaczWiersz(g, 1);
     std::vector<OdcinekPliku>().swap(d.odcinki);
 
     ob.trasa.clear();

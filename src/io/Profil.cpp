@@ -197,7 +197,7 @@ void ImportPROFIL::przygotuj() {
         g.usunWiersz(g.liczbaWierszy() - 1);
     istniejace = g.liczbaWierszy() - 1;
     // The single empty row of a new table is not a segment.
-    if (istniejace == 1 && sprawdzWiersz(g, 1).rodzaj == StanWiersza::Pusty) {
+    if (istniejace == 1 && sprawdzWiersz(OpisTabeli::Siec, g, 1).rodzaj == StanWiersza::Pusty) {
         g.wyczyscDane(1);
         istniejace = 0;
     }

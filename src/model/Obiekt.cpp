@@ -137,6 +137,14 @@ void Obiekt::oznaczWynikiObliczone() {
     Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
 }
 
+void Obiekt::oznaczDaneZGDO(bool zGDO) {
+    DaneZGDO = zGDO;
+}
+
+void Obiekt::oznaczZakresWspolrzednych(bool rozlozone) {
+    BrakWspolrzednych = !rozlozone;
+}
+
 void Obiekt::domyslneWiersza(int w) {
     Grid.ustawTekst(kol::ProcentDluNaOpory, w, formatOgolny(parametry.ProcentDomyslny, 15));
     for (int k : {kol::LiczbaOdbiorCeleKom, kol::JednostCeleKom, kol::LiczbaOdbiorGrzanie,
@@ -151,20 +159,17 @@ void Obiekt::nowaTabelaSieci() {
     Grid.ustawLiczbeKolumn(LiczbaKolumnDanych);
     usunWyniki();
     Grid.wyczyscDane(2);
-    Grid.ustawTekst(0, 1, "*");
     domyslneWiersza(1);
 }
 
 void Obiekt::nowaTabelaZrodel() {
     ZrodlaGrid.wyczyscDane(2);
-    ZrodlaGrid.ustawTekst(0, 1, "*");
     for (int k : {kol::RzednaTeZrodla, kol::Xzrodla, kol::Yzrodla})
         ZrodlaGrid.ustawTekst(k, 1, "0");
 }
 
 void Obiekt::nowyKatalog() {
     RurGrid.wyczyscDane(2);
-    RurGrid.ustawTekst(0, 1, "*");
 }
 
 void Obiekt::zmienSposobPoborow(int nowy) {
@@ -190,10 +195,6 @@ void Obiekt::zmienSposobPoborow(int nowy) {
     }
     parametry.sposoby = nowy;
     OpisModeluPoborow = nowy == 1 ? "według taryf" : "komunalni i ogrzewający";
-}
-
-void Obiekt::oznaczWiersz(Tabela& t, int wiersz) {
-    for (int w = 1; w < t.liczbaWierszy(); ++w) t.ustawTekst(0, w, w == wiersz ? "*" : "");
 }
 
 std::string nazwaWezla(const std::string& tekst) {

@@ -83,8 +83,8 @@ class Obiekt {
     bool WynikiAktualne = false;    // columns 20..28 hold results of the current data
     bool WezlyZmienione = false;    // node columns edited: start-node records stale
     bool KatalogZmieniony = false;  // catalogue differs from the last catalogue file
-    bool DaneZGDO = false;
-    bool BrakWspolrzednych = true;
+    bool DaneZGDO = false;          // data read from a file exported for GDO
+    bool BrakWspolrzednych = true;  // coordinates too close together for a schematic
 
     // Row counts and error flags set by the validation of each table.
     int liczbaOdcinkow = 0;
@@ -172,6 +172,13 @@ class Obiekt {
     // A calculation finished: results current, Grid with 29 columns.
     void oznaczWynikiObliczone();
 
+    // Where the data came from: a data file exported for GDO or not (new
+    // data, any other file).
+    void oznaczDaneZGDO(bool zGDO);
+    // The analysis measured the extent of the coordinates (`zakres`): the
+    // schematic needs them to spread over more than a point.
+    void oznaczZakresWspolrzednych(bool rozlozone);
+
     // New empty tables with the program's defaults.
     void nowaTabelaSieci();
     void nowaTabelaZrodel();
@@ -182,9 +189,6 @@ class Obiekt {
     // Switches the demand model (0 household, 1 tariff), swapping the texts
     // of columns 8..11 with the ones kept for the other model.
     void zmienSposobPoborow(int nowy);
-
-    // Marks the current row with "*" in the margin of a table.
-    static void oznaczWiersz(Tabela& t, int wiersz);
 
   private:
     std::optional<Wyniki> wyniki_;

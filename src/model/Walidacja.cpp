@@ -40,12 +40,6 @@ std::string parsujNazwe(KanalKomunikatow& k, std::string_view tekst) {
     return t;
 }
 
-RodzajTabeli rodzajTabeli(const Tabela& t) {
-    if (t.liczbaKolumn() == LiczbaKolumnKatalogu) return RodzajTabeli::Katalog;
-    if (t.liczbaKolumn() == LiczbaKolumnZrodel) return RodzajTabeli::Zrodla;
-    return RodzajTabeli::Siec;
-}
-
 namespace {
 
 bool pusty(const Tabela& t, int k, int w) {
@@ -65,110 +59,68 @@ bool numerOdcinka(const Tabela& t, int w) {
     return v && *v >= NajmniejszyNumerOdcinka && *v <= NajwiekszyNumerOdcinka;
 }
 
-}  // namespace
-
-StanWiersza sprawdzWiersz(const Tabela& t, int w) {
-    const RodzajTabeli rodzaj = rodzajTabeli(t);
-    const int kluczowe = rodzaj == RodzajTabeli::Katalog  ? 3
-                         : rodzaj == RodzajTabeli::Zrodla ? 2
-                                                          : 6;
-    int n = 0;
-    for (int k = 1; k <= kluczowe; ++k)
-        if (pusty(t, k, w)) ++n;
-    if (rodzaj == RodzajTabeli::Siec && pusty(t, kol::NazwaOdcinka, w)) --n;
-
-    StanWiersza s;
-    if (n == kluczowe || (rodzaj == RodzajTabeli::Siec && n == 5)) {
-        s.rodzaj = StanWiersza::Pusty;
-        return s;
-    }
-    if (n > 0) {
-        s.rodzaj = StanWiersza::Niepelny;
-        return s;
-    }
-    auto blad = [&s](int k) {
-        s.rodzaj = StanWiersza::Blad;
-        s.kolumna = k;
-    };
-    switch (rodzaj) {
-        case RodzajTabeli::Katalog:
-            if (zaDluga(t, 1, w)) blad(1);
-            if (!rzeczywista(t, 2, w)) blad(2);
-            if (!rzeczywista(t, 3, w)) blad(3);
-            break;
-        case RodzajTabeli::Zrodla:
-            if (zaDluga(t, 1, w)) blad(1);
-            if (!rzeczywista(t, 2, w)) blad(2);
-            if (!rzeczywista(t, 3, w)) blad(3);
-            if (!calkowita(t, 4, w)) blad(4);
-            if (!calkowita(t, 5, w)) blad(5);
-            break;
-        case RodzajTabeli::Siec: {
-            const int ostatnia = std::min(t.liczbaKolumn() - 1, kol::IleOpo);
-            for (int k = 1; k <= ostatnia; ++k) {
-                switch (typKolumnySieci(k)) {
-                    case TypKolumny::Calkowita:
-                        if (!calkowita(t, k, w)) {
-                            blad(k);
-                            return s;
-                        }
-                        if (k == kol::NumerOdcinka && !numerOdcinka(t, w)) {
-                            blad(k);
-                            s.pozaZakresem = true;
-                            return s;
-                        }
-                        break;
-                    case TypKolumny::Rzeczywista:
-                        if (!rzeczywista(t, k, w)) {
-                            blad(k);
-                            return s;
-                        }
-                        break;
-                    case TypKolumny::Nazwa:
-                        if (zaDluga(t, k, w)) blad(k);
-                        break;
-                    case TypKolumny::Tekst:
-                        break;
-                }
-            }
-            break;
-        }
-    }
-    return s;
+void blad(StanWiersza& s, int k) {
+    s.rodzaj = StanWiersza::Blad;
+    s.kolumna = k;
 }
 
-namespace {
+// ---- The network table
 
-std::string komunikatBledu(RodzajTabeli r, const StanWiersza& s, int w, const std::string& cell) {
-    const std::string wiersz = std::to_string(w);
-    const int k = s.kolumna;
-    switch (r) {
-        case RodzajTabeli::Siec:
-            if (s.pozaZakresem)
-                return "Numer odcinka spoza zakresu 1..9999 w wierszu " + wiersz +
-                       " Tabeli Opisu Sieci: " + cell;
-            if (typKolumnySieci(k) == TypKolumny::Nazwa)
-                return "Za długa nazwa węzła lub za długi symbol średnicy nominalnej (tylko do 16 "
-                       "znaków!) w wierszu " +
-                       wiersz + " Tabeli Opisu Sieci: " + cell;
-            if (typKolumnySieci(k) == TypKolumny::Calkowita)
-                return "Błąd liczby całkowitej w wierszu " + wiersz +
-                       " Tabeli Opisu Sieci: " + cell;
-            return "Błąd liczby w wierszu " + wiersz + " Tabeli Opisu Sieci:" + cell;
-        case RodzajTabeli::Katalog:
-            if (k == kol::Dn)
-                return "Za długi symbol średnicy nominalnej (tylko do 16 znaków!) w wierszu " +
-                       wiersz + " w katalogu rur: " + cell;
-            return "Błąd liczby w wierszu " + wiersz + " katalogu rur: " + cell;
-        case RodzajTabeli::Zrodla:
-            if (k == kol::NazwaZrodla)
-                return "Za długa nazwa węzła (tylko do 16 znaków) w wierszu: " + wiersz +
-                       " w tabeli źródeł " + cell;
-            if (k == kol::Pzrodla || k == kol::RzednaTeZrodla)
-                return "Błąd liczby w wierszu " + wiersz + " tabeli źródeł: " + cell;
-            return "Błąd liczby całkowitej w wierszu " + wiersz + " tabeli źródeł: " + cell;
+void sprawdzKomorkiSieci(const Tabela& t, int w, StanWiersza& s) {
+    const int ostatnia = std::min(t.liczbaKolumn() - 1, kol::IleOpo);
+    for (int k = 1; k <= ostatnia; ++k) {
+        switch (typKolumnySieci(k)) {
+            case TypKolumny::Calkowita:
+                if (!calkowita(t, k, w)) return blad(s, k);
+                if (k == kol::NumerOdcinka && !numerOdcinka(t, w)) {
+                    s.pozaZakresem = true;
+                    return blad(s, k);
+                }
+                break;
+            case TypKolumny::Rzeczywista:
+                if (!rzeczywista(t, k, w)) return blad(s, k);
+                break;
+            case TypKolumny::Nazwa:
+                if (zaDluga(t, k, w)) blad(s, k);
+                break;
+            case TypKolumny::Tekst:
+                break;
+        }
     }
-    return {};
+}
+
+std::string komunikatSieci(const StanWiersza& s, int w, const std::string& cell) {
+    const std::string wiersz = std::to_string(w);
+    if (s.pozaZakresem)
+        return "Numer odcinka spoza zakresu 1..9999 w wierszu " + wiersz +
+               " Tabeli Opisu Sieci: " + cell;
+    if (typKolumnySieci(s.kolumna) == TypKolumny::Nazwa)
+        return "Za długa nazwa węzła lub za długi symbol średnicy nominalnej (tylko do 16 "
+               "znaków!) w wierszu " +
+               wiersz + " Tabeli Opisu Sieci: " + cell;
+    if (typKolumnySieci(s.kolumna) == TypKolumny::Calkowita)
+        return "Błąd liczby całkowitej w wierszu " + wiersz + " Tabeli Opisu Sieci: " + cell;
+    return "Błąd liczby w wierszu " + wiersz + " Tabeli Opisu Sieci:" + cell;
+}
+
+// ---- The sources table
+
+void sprawdzKomorkiZrodel(const Tabela& t, int w, StanWiersza& s) {
+    if (zaDluga(t, kol::NazwaZrodla, w)) blad(s, kol::NazwaZrodla);
+    if (!rzeczywista(t, kol::Pzrodla, w)) blad(s, kol::Pzrodla);
+    if (!rzeczywista(t, kol::RzednaTeZrodla, w)) blad(s, kol::RzednaTeZrodla);
+    if (!calkowita(t, kol::Xzrodla, w)) blad(s, kol::Xzrodla);
+    if (!calkowita(t, kol::Yzrodla, w)) blad(s, kol::Yzrodla);
+}
+
+std::string komunikatZrodel(const StanWiersza& s, int w, const std::string& cell) {
+    const std::string wiersz = std::to_string(w);
+    if (s.kolumna == kol::NazwaZrodla)
+        return "Za długa nazwa węzła (tylko do 16 znaków) w wierszu: " + wiersz +
+               " w tabeli źródeł " + cell;
+    if (s.kolumna == kol::Pzrodla || s.kolumna == kol::RzednaTeZrodla)
+        return "Błąd liczby w wierszu " + wiersz + " tabeli źródeł: " + cell;
+    return "Błąd liczby całkowitej w wierszu " + wiersz + " tabeli źródeł: " + cell;
 }
 
 // A source's elevation and coordinates go into the start-node records of the
@@ -188,18 +140,81 @@ void przeniesDaneZrodla(Obiekt& ob, int wz) {
     }
 }
 
+// ---- The pipe catalogue
+
+void sprawdzKomorkiKatalogu(const Tabela& t, int w, StanWiersza& s) {
+    if (zaDluga(t, kol::Dn, w)) blad(s, kol::Dn);
+    if (!rzeczywista(t, kol::Dzew, w)) blad(s, kol::Dzew);
+    if (!rzeczywista(t, kol::Gru, w)) blad(s, kol::Gru);
+}
+
+std::string komunikatKatalogu(const StanWiersza& s, int w, const std::string& cell) {
+    const std::string wiersz = std::to_string(w);
+    if (s.kolumna == kol::Dn)
+        return "Za długi symbol średnicy nominalnej (tylko do 16 znaków!) w wierszu " + wiersz +
+               " w katalogu rur: " + cell;
+    return "Błąd liczby w wierszu " + wiersz + " katalogu rur: " + cell;
+}
+
 }  // namespace
 
-void walidujTabele(Obiekt& ob, Tabela& t, KanalKomunikatow& k) {
-    const RodzajTabeli rodzaj = rodzajTabeli(t);
+const OpisTabeli OpisTabeli::Siec = {
+    .tabela = &Obiekt::Grid,
+    .liczbaWierszy = &Obiekt::liczbaOdcinkow,
+    .blad = &Obiekt::bladGrid,
+    .kluczowe = kol::DlugoscMetry,
+    .opcjonalna = kol::NazwaOdcinka,
+    .miejsce = " w tabeli opisu sieci",
+    .sprawdzKomorki = sprawdzKomorkiSieci,
+    .komunikatBledu = komunikatSieci,
+    .poDobrymWierszu = nullptr,
+};
+
+const OpisTabeli OpisTabeli::Zrodla = {
+    .tabela = &Obiekt::ZrodlaGrid,
+    .liczbaWierszy = &Obiekt::liczbaZrodel,
+    .blad = &Obiekt::bladZrodel,
+    .kluczowe = kol::Pzrodla,
+    .opcjonalna = 0,
+    .miejsce = " w tabeli źródeł",
+    .sprawdzKomorki = sprawdzKomorkiZrodel,
+    .komunikatBledu = komunikatZrodel,
+    .poDobrymWierszu = przeniesDaneZrodla,
+};
+
+const OpisTabeli OpisTabeli::Katalog = {
+    .tabela = &Obiekt::RurGrid,
+    .liczbaWierszy = &Obiekt::liczbaRur,
+    .blad = &Obiekt::bladRur,
+    .kluczowe = kol::Gru,
+    .opcjonalna = 0,
+    .miejsce = " w katalogu rur",
+    .sprawdzKomorki = sprawdzKomorkiKatalogu,
+    .komunikatBledu = komunikatKatalogu,
+    .poDobrymWierszu = nullptr,
+};
+
+StanWiersza sprawdzWiersz(const OpisTabeli& opis, const Tabela& t, int w) {
+    int puste = 0;
+    for (int k = 1; k <= opis.kluczowe; ++k)
+        if (k != opis.opcjonalna && pusty(t, k, w)) ++puste;
+    const int wymagane = opis.kluczowe - (opis.opcjonalna > 0 ? 1 : 0);
+    StanWiersza s;
+    if (puste == wymagane)
+        s.rodzaj = StanWiersza::Pusty;
+    else if (puste > 0)
+        s.rodzaj = StanWiersza::Niepelny;
+    else
+        opis.sprawdzKomorki(t, w, s);
+    return s;
+}
+
+void walidujTabele(Obiekt& ob, const OpisTabeli& opis, KanalKomunikatow& k) {
+    Tabela& t = opis.tab(ob);
     bool blad = false;
-    int liczba = 0;
-    const char* miejsce = rodzaj == RodzajTabeli::Siec     ? " w tabeli opisu sieci"
-                          : rodzaj == RodzajTabeli::Zrodla ? " w tabeli źródeł"
-                                                           : " w katalogu rur";
     bool koniec = false;
     for (int w = 1; w < t.liczbaWierszy() && !koniec;) {
-        const StanWiersza s = sprawdzWiersz(t, w);
+        const StanWiersza s = sprawdzWiersz(opis, t, w);
         switch (s.rodzaj) {
             case StanWiersza::Pusty:
                 if (t.liczbaWierszy() == 2) {
@@ -209,41 +224,27 @@ void walidujTabele(Obiekt& ob, Tabela& t, KanalKomunikatow& k) {
                 t.usunWiersz(w);
                 continue;
             case StanWiersza::Niepelny:
-                ob.ListBoxAnalizaDanych.push_back("Wiersz " + std::to_string(w) + miejsce +
+                ob.ListBoxAnalizaDanych.push_back("Wiersz " + std::to_string(w) + opis.miejsce +
                                                   " nie został cały wypełniony.");
                 blad = true;
                 break;
             case StanWiersza::Blad:
-                k.informacja(komunikatBledu(rodzaj, s, w, t.tekst(s.kolumna, w)));
+                k.informacja(opis.komunikatBledu(s, w, t.tekst(s.kolumna, w)));
                 blad = true;
                 break;
             case StanWiersza::Dobry:
-                if (rodzaj == RodzajTabeli::Zrodla && !blad) przeniesDaneZrodla(ob, w);
+                if (opis.poDobrymWierszu && !blad) opis.poDobrymWierszu(ob, w);
                 break;
         }
         ++w;
     }
-    liczba = koniec ? 0 : t.liczbaWierszy() - 1;
-    switch (rodzaj) {
-        case RodzajTabeli::Siec:
-            ob.liczbaOdcinkow = liczba;
-            ob.bladGrid = blad;
-            break;
-        case RodzajTabeli::Zrodla:
-            ob.liczbaZrodel = liczba;
-            ob.bladZrodel = blad;
-            break;
-        case RodzajTabeli::Katalog:
-            ob.liczbaRur = liczba;
-            ob.bladRur = blad;
-            break;
-    }
+    ob.*opis.liczbaWierszy = koniec ? 0 : t.liczbaWierszy() - 1;
+    ob.*opis.blad = blad;
 }
 
 void walidujTabele(Obiekt& ob, KanalKomunikatow& k) {
-    walidujTabele(ob, ob.Grid, k);
-    walidujTabele(ob, ob.ZrodlaGrid, k);
-    walidujTabele(ob, ob.RurGrid, k);
+    for (const OpisTabeli* o : {&OpisTabeli::Siec, &OpisTabeli::Zrodla, &OpisTabeli::Katalog})
+        walidujTabele(ob, *o, k);
     if (ob.liczbaZrodel == 0 && ob.liczbaOdcinkow >= 1)
         ob.ListBoxAnalizaDanych.push_back("Brak opisu źródeł");
 }

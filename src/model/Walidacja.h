@@ -23,22 +23,49 @@ bool parsujHandel(std::string_view tekst);
 // Text -> name of at most 16 characters, with the dialog when it is longer.
 std::string parsujNazwe(KanalKomunikatow& k, std::string_view tekst);
 
-// The three tables, recognised by their column count.
-enum class RodzajTabeli { Siec, Zrodla, Katalog };
-RodzajTabeli rodzajTabeli(const Tabela& t);
-
 // Status of one row: empty, incomplete, error in a column, or good.
 struct StanWiersza {
     enum Rodzaj { Pusty, Niepelny, Blad, Dobry } rodzaj = Dobry;
     int kolumna = 0;            // faulty column for Blad
     bool pozaZakresem = false;  // Blad: a segment number outside 1..9999
 };
-StanWiersza sprawdzWiersz(const Tabela& t, int wiersz);
+
+// One of the document's three tables (OpisTabeli::Siec, ::Zrodla, ::Katalog)
+// as its validation sees it: where it lives, where the validation leaves
+// its row count and error flag, which columns a row must fill, how the
+// cells of a filled row are checked and how the findings read. The editor's
+// description of a table (app/Edytor.h, TabelaEdytora) refers to it.
+struct OpisTabeli {
+    Tabela Obiekt::*tabela;      // the table in the document
+    int Obiekt::*liczbaWierszy;  // its row count as the last validation left it
+    bool Obiekt::*blad;          // its error flag, likewise
+    // Key columns 1..kluczowe: a row with all of them empty is empty, with
+    // some of them empty incomplete; `opcjonalna` (0 none) may stay empty.
+    int kluczowe;
+    int opcjonalna;
+    // Place of an incomplete row in its finding ("Wiersz 3" + miejsce + ...).
+    const char* miejsce;
+    // The cells of a filled row: sets `s` to Blad at the first fault.
+    void (*sprawdzKomorki)(const Tabela& t, int wiersz, StanWiersza& s);
+    // The dialog text of a faulty cell (its text is `komorka`).
+    std::string (*komunikatBledu)(const StanWiersza& s, int wiersz, const std::string& komorka);
+    // A good row while the table has no errors so far (null: nothing).
+    void (*poDobrymWierszu)(Obiekt& ob, int wiersz);
+
+    Tabela& tab(Obiekt& ob) const { return ob.*tabela; }
+    const Tabela& tab(const Obiekt& ob) const { return ob.*tabela; }
+
+    static const OpisTabeli Siec, Zrodla, Katalog;
+};
+
+// Status of row `wiersz` of `t`, a table of the kind `opis` describes (the
+// document's own or one being built).
+StanWiersza sprawdzWiersz(const OpisTabeli& opis, const Tabela& t, int wiersz);
 
 // Validates one table of the document: removes empty rows, reports
 // incomplete rows in the analysis list and faulty cells in dialogs, sets the
 // table's row count and error flag in the document.
-void walidujTabele(Obiekt& ob, Tabela& t, KanalKomunikatow& k);
+void walidujTabele(Obiekt& ob, const OpisTabeli& opis, KanalKomunikatow& k);
 // Grid, ZrodlaGrid and RurGrid in this order, then "Brak opisu źródeł".
 void walidujTabele(Obiekt& ob, KanalKomunikatow& k);
 

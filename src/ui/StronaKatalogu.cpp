@@ -13,9 +13,9 @@ namespace kelmor {
 StronaKatalogu::StronaKatalogu(const OknoStrony& okno, QWidget* rodzic)
     : StronaEdytora(okno, "KatRur", rodzic) {
     auto* u = new QHBoxLayout(this);
-    modelRur = new ModelTabeli(TabelaEdytora::Katalog, e_.ob, this);
+    modelRur = new ModelTabeli(TabelaEdytora::Katalog, e_, this);
     RurGrid = new WidokTabeli(modelRur, this);
-    RurGrid->setObjectName("RurGrid");
+    RurGrid->setObjectName(TabelaEdytora::Katalog.kontrolka);
     RurGrid->setMinimumWidth(330);
     RurGrid->setMaximumWidth(460);
     u->addWidget(RurGrid, 0);

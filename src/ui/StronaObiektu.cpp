@@ -117,9 +117,9 @@ StronaObiektu::StronaObiektu(const OknoStrony& okno, QWidget* rodzic)
     zr->setObjectName("GrupaZrodla");
     auto* zu = new QHBoxLayout(zr);
     zr->installEventFilter(this);
-    modelZrodel = new ModelTabeli(TabelaEdytora::Zrodla, e_.ob, this);
+    modelZrodel = new ModelTabeli(TabelaEdytora::Zrodla, e_, this);
     ZrodlaGrid = new WidokTabeli(modelZrodel, zr);
-    ZrodlaGrid->setObjectName("ZrodlaGrid");
+    ZrodlaGrid->setObjectName(TabelaEdytora::Zrodla.kontrolka);
     ZrodlaGrid->setToolTip("Tabela opisu źródeł");
     zu->addWidget(ZrodlaGrid, 1);
     auto* zp = new QVBoxLayout;

@@ -65,9 +65,9 @@ StronaSieci::StronaSieci(const OknoStrony& okno, QWidget* rodzic)
     ToolBar1->installEventFilter(this);
     u->addWidget(ToolBar1);
 
-    modelSieci = new ModelTabeli(TabelaEdytora::Siec, e_.ob, this);
+    modelSieci = new ModelTabeli(TabelaEdytora::Siec, e_, this);
     Grid = new WidokTabeli(modelSieci, w);
-    Grid->setObjectName("Grid");
+    Grid->setObjectName(TabelaEdytora::Siec.kontrolka);
     u->addWidget(Grid, 1);
 
     BBElip1 = new QToolButton(Grid->viewport());

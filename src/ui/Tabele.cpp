@@ -17,8 +17,8 @@ namespace kelmor {
 
 // ---------------------------------------------------------------- model
 
-ModelTabeli::ModelTabeli(const TabelaEdytora& opis, Obiekt& ob, QObject* rodzic)
-    : QAbstractTableModel(rodzic), opis_(opis), ob_(ob) {
+ModelTabeli::ModelTabeli(const TabelaEdytora& opis, Edytor& e, QObject* rodzic)
+    : QAbstractTableModel(rodzic), opis_(opis), e_(e) {
     wiersze_ = std::max(0, tabela().liczbaWierszy() - 1);
     kolumny_ = tabela().liczbaKolumn();
 }
@@ -32,8 +32,11 @@ int ModelTabeli::columnCount(const QModelIndex& p) const {
 
 QVariant ModelTabeli::data(const QModelIndex& i, int rola) const {
     if (!i.isValid()) return {};
-    if (rola == Qt::DisplayRole || rola == Qt::EditRole)
+    if (rola == Qt::DisplayRole || rola == Qt::EditRole) {
+        if (i.column() == 0)
+            return i.row() + 1 == opis_.wierszZnacznika(e_) ? QStringLiteral("*") : QString();
         return QString::fromStdString(tabela().tekst(i.column(), i.row() + 1));
+    }
     if (rola == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     return {};
@@ -53,7 +56,7 @@ bool ModelTabeli::setData(const QModelIndex& i, const QVariant& v, int rola) {
 }
 
 std::pair<QString, QString> ModelTabeli::naglowek(int k) const {
-    const Naglowek n = opis_.naglowek(ob_, k);
+    const Naglowek n = opis_.naglowek(e_.ob, k);
     return {QString::fromStdString(n.linia1), QString::fromStdString(n.linia2)};
 }
 

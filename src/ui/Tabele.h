@@ -17,14 +17,15 @@ class QLineEdit;
 namespace kelmor {
 
 // Model rows are the table's data rows: model row r is table row r + 1.
+// Column 0 is the margin: "*" in the editor's current row, empty elsewhere.
 class ModelTabeli : public QAbstractTableModel {
     Q_OBJECT
   public:
-    ModelTabeli(const TabelaEdytora& opis, Obiekt& ob, QObject* rodzic = nullptr);
+    ModelTabeli(const TabelaEdytora& opis, Edytor& e, QObject* rodzic = nullptr);
 
     const TabelaEdytora& opis() const { return opis_; }
-    Tabela& tabela() const { return opis_.tab(ob_); }
-    Obiekt& obiekt() const { return ob_; }
+    Tabela& tabela() const { return opis_.tab(e_.ob); }
+    Obiekt& obiekt() const { return e_.ob; }
 
     int rowCount(const QModelIndex& p = {}) const override;
     int columnCount(const QModelIndex& p = {}) const override;
@@ -45,7 +46,7 @@ class ModelTabeli : public QAbstractTableModel {
 
   private:
     const TabelaEdytora& opis_;
-    Obiekt& ob_;
+    Edytor& e_;
     int wiersze_ = 0, kolumny_ = 0;
 };
 

@@ -370,7 +370,6 @@ TEST(EdycjaGrupowa, DeletedRowsGoAndTakeNoOtherChange) {
     Srodowisko s;
     siec(s, 5);
     s.e.siec = {6, 5};
-    Obiekt::oznaczWiersz(s.g(), 5);
     EdycjaGrupowa g;
     g.EdZakresy = "2, 4-5";
     g.usunac = true;
@@ -383,7 +382,7 @@ TEST(EdycjaGrupowa, DeletedRowsGoAndTakeNoOtherChange) {
     EXPECT_THAT(kolumna(s.g(), kol::SrednicaNomin), ElementsAre("100", "100"));
     // The current row was deleted: the last row is current and marked.
     EXPECT_EQ(s.e.siec.wiersz, 2);
-    EXPECT_THAT(kolumna(s.g(), 0), ElementsAre("", "*"));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("", "*"));
     EXPECT_TRUE(s.e.ob.DaneZmienione);
     EXPECT_TRUE(s.e.ob.WezlyZmienione);
 }
@@ -399,7 +398,7 @@ TEST(EdycjaGrupowa, DeletingEverySegmentLeavesOneRowWithTheNewRowDefaults) {
     ASSERT_TRUE(wprowadzZmiany(s.e, g));
     EXPECT_EQ(s.g().liczbaWierszy(), 2);
     EXPECT_EQ(s.e.ob.liczbaOdcinkow, 0);
-    EXPECT_EQ(s.g().tekst(0, 1), "*");
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("*"));
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.g().tekst(k, 1), "") << k;
     for (int k : {13, 14, 15, 16, 17}) EXPECT_EQ(s.g().tekst(k, 1), "0") << k;
     EXPECT_EQ(s.g().tekst(kol::Chropo, 1), "0.05");

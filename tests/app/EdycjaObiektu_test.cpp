@@ -262,7 +262,7 @@ TEST(Zrodla, LeavingTheNameTakesTheNodeDataFromTheNetwork) {
     przejdzDoKomorkiZrodel(s.e, 1, 1);  // same cell: nothing is left
     EXPECT_EQ(s.e.ob.ZrodlaGrid.tekst(kol::Xzrodla, 1), "0");
     przejdzDoKomorkiZrodel(s.e, 2, 1);
-    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 1), ElementsAre("*", "S", "", "103.5", "15", "25"));
+    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 1), ElementsAre("", "S", "", "103.5", "15", "25"));
 }
 
 TEST(Zrodla, StartNodeRecordGivesElevationWithTwoDecimals) {
@@ -274,7 +274,7 @@ TEST(Zrodla, StartNodeRecordGivesElevationWithTwoDecimals) {
     nwp.Y = 9;
     wpiszDoKomorkiZrodel(s.e, 1, 1, "S");
     przejdzDoKomorkiZrodel(s.e, 3, 1);
-    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 1), ElementsAre("*", "S", "", "7.13", "-3", "9"));
+    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 1), ElementsAre("", "S", "", "7.13", "-3", "9"));
 }
 
 TEST(Zrodla, MarkerFollowsAndFocusOutValidates) {
@@ -283,13 +283,13 @@ TEST(Zrodla, MarkerFollowsAndFocusOutValidates) {
     zrodlo(s.e, 2, "", "", "0", "0", "0");
     zrodlo(s.e, 3, "Z3", "", "0", "0", "0");
     przejdzDoKomorkiZrodel(s.e, 2, 3);
-    EXPECT_THAT(kolumna(s.e.ob.ZrodlaGrid, 0), ElementsAre("", "", "*"));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Zrodla), ElementsAre("", "", "*"));
     zrodlaTracaFokus(s.e);
     EXPECT_THAT(kolumna(s.e.ob.ZrodlaGrid, kol::NazwaZrodla), ElementsAre("Z1", "Z3"));
     EXPECT_EQ(s.e.ob.liczbaZrodel, 2);
     EXPECT_TRUE(s.e.ob.bladZrodel);  // Z3 has no pressure
     EXPECT_EQ(s.e.zrodla.wiersz, 2);
-    EXPECT_THAT(kolumna(s.e.ob.ZrodlaGrid, 0), ElementsAre("", "*"));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Zrodla), ElementsAre("", "*"));
 }
 
 TEST(Zrodla, Hints) {
@@ -319,7 +319,7 @@ TEST(Katalog, TypingMarksTheCatalogueOnlyOnceItHasEntries) {
     EXPECT_TRUE(s.e.ob.PotrzebnaAnaliza);
     EXPECT_FALSE(s.e.ob.DaneZmienione);
     przejdzDoKomorkiKatalogu(s.e, 1, 1);
-    EXPECT_THAT(kolumna(s.e.ob.RurGrid, 0), ElementsAre("*", ""));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Katalog), ElementsAre("*", ""));
 }
 
 }  // namespace

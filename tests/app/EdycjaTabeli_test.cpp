@@ -127,7 +127,7 @@ TEST(Przejscia, RepeatedNumberKeepsTheUserInTheRow) {
     EXPECT_FALSE(przejdzDoKomorkiSieci(s.e, 1, 2));
     EXPECT_THAT(s.kanal.teksty(), ElementsAre("W wierszach 3 , 1 powtarzają się numery odcinka."));
     EXPECT_EQ(s.e.siec.wiersz, 1);
-    EXPECT_EQ(s.g().tekst(0, 1), "*");
+    EXPECT_EQ(TabelaEdytora::Siec.wierszZnacznika(s.e), 1);
     // Moving within the row is refused too, until the number changes.
     EXPECT_FALSE(przejdzDoKomorkiSieci(s.e, 2, 1));
     wpiszDoKomorkiSieci(s.e, 1, 1, "05");  // "05" and "5" are different numbers
@@ -149,9 +149,14 @@ TEST(Przejscia, MarkerFollowsTheCurrentRow) {
     odcinek(s.e, 1, "1", "A", "B");
     odcinek(s.e, 2, "2", "B", "C");
     ASSERT_TRUE(przejdzDoKomorkiSieci(s.e, 3, 2));
-    EXPECT_THAT(kolumna(s.g(), 0), ElementsAre("", "*"));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("", "*"));
     EXPECT_EQ(s.e.AktualnyWiersz(), 2);
     EXPECT_EQ(s.e.AktualnaKolumna(), 3);
+    // The table holds no marker text; a current row beyond a table that got
+    // shorter is shown on its last row, as the view keeps its current cell.
+    EXPECT_EQ(s.g().tekst(0, 2), "");
+    s.e.katalog = {1, 7};
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Katalog), ElementsAre("*"));
 }
 
 TEST(Przejscia, LeavingEndNodeFillsItsAttributesFromSourceThenFromAnotherRow) {
@@ -332,9 +337,9 @@ TEST(Wiersze, EnterAppendsARowWithDefaultsAndMovesThere) {
     EXPECT_EQ(s.e.siec.wiersz, 2);
     EXPECT_EQ(s.e.siec.kolumna, 1);
     EXPECT_EQ(s.e.okno.fokus, "Grid");
-    EXPECT_THAT(wiersz(s.g(), 2), ElementsAre("*", "", "", "", "", "", "", "5", "0", "0", "0", "0",
+    EXPECT_THAT(wiersz(s.g(), 2), ElementsAre("", "", "", "", "", "", "", "5", "0", "0", "0", "0",
                                               "brak", "0", "0", "0", "0", "0", "0.2", "0 szt"));
-    EXPECT_EQ(s.g().tekst(0, 1), "");
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("", "*"));
     EXPECT_FALSE(s.e.ob.DaneZmienione);
 }
 
@@ -360,7 +365,7 @@ TEST(Wiersze, InsertBetweenPutsAnEmptyRowWhereTheCurrentWasRecordsMoveDown) {
     wstawWierszMiedzy(s.e, TabelaEdytora::Siec);
     ASSERT_EQ(s.g().liczbaWierszy(), 4);
     EXPECT_THAT(kolumna(s.g(), kol::NumerOdcinka), ElementsAre("1", "", "2"));
-    EXPECT_THAT(kolumna(s.g(), 0), ElementsAre("", "*", ""));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("", "*", ""));
     EXPECT_EQ(s.g().tekst(kol::IleOpo, 2), "0 szt");
     EXPECT_FALSE(wierszWycofany(s.g(), 2));
     EXPECT_TRUE(wierszWycofany(s.g(), 3));
@@ -377,8 +382,9 @@ TEST(Wiersze, DeletingTheOnlyRowLeavesDefaults) {
     ASSERT_TRUE(usunBiezacyWiersz(s.e, TabelaEdytora::Siec));
     EXPECT_THAT(s.kanal.teksty(), ElementsAre("Czy skasować wskazany wiersz?"));
     ASSERT_EQ(s.g().liczbaWierszy(), 2);
-    EXPECT_THAT(wiersz(s.g(), 1), ElementsAre("*", "", "", "", "", "", "", "0", "0", "0", "0", "0",
+    EXPECT_THAT(wiersz(s.g(), 1), ElementsAre("", "", "", "", "", "", "", "0", "0", "0", "0", "0",
                                               "brak", "0", "0", "0", "0", "0", "0.1", "0 szt"));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("*"));
     EXPECT_FALSE(wierszWycofany(s.g(), 1));
     EXPECT_EQ(s.e.ob.liczbaOdcinkow, 0);
     EXPECT_EQ(s.e.siec.wiersz, 1);
@@ -406,7 +412,7 @@ TEST(Wiersze, DeletingRows) {
         EXPECT_EQ(usunBiezacyWiersz(s.e, TabelaEdytora::Siec), p.odpowiedz);
         EXPECT_EQ(kolumna(s.g(), kol::NumerOdcinka), p.numery) << p.biezacy;
         EXPECT_EQ(s.e.siec.wiersz, p.nowyBiezacy) << p.biezacy;
-        EXPECT_EQ(s.g().tekst(0, p.nowyBiezacy), "*");
+        EXPECT_EQ(TabelaEdytora::Siec.wierszZnacznika(s.e), p.nowyBiezacy);
         EXPECT_EQ(s.e.ob.liczbaOdcinkow, static_cast<int>(p.numery.size()));
         EXPECT_EQ(s.e.ob.DaneZmienione, p.odpowiedz);
     }
@@ -417,7 +423,8 @@ TEST(Wiersze, DeletingSourcesAndCatalogueEntries) {
     zrodlo(s.e, 1, "Z", "300", "5", "6", "7");
     s.e.ob.liczbaZrodel = 1;
     ASSERT_TRUE(usunBiezacyWiersz(s.e, TabelaEdytora::Zrodla));
-    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 1), ElementsAre("*", "", "", "0", "0", "0"));
+    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 1), ElementsAre("", "", "", "0", "0", "0"));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Zrodla), ElementsAre("*"));
     EXPECT_TRUE(s.e.ob.DaneZmienione);
     EXPECT_TRUE(s.e.ob.PotrzebnaAnaliza);
     EXPECT_EQ(s.e.ob.liczbaZrodel, 0);
@@ -446,12 +453,14 @@ TEST(Wiersze, DeletingSourcesAndCatalogueEntries) {
 TEST(Wiersze, InsertAtTheEndOfSourcesAndCatalogue) {
     Srodowisko s;
     wstawWierszNaKoniec(s.e, TabelaEdytora::Zrodla);
-    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 2), ElementsAre("*", "", "", "0", "0", "0"));
+    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 2), ElementsAre("", "", "", "0", "0", "0"));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Zrodla), ElementsAre("", "*"));
     EXPECT_EQ(s.e.ob.liczbaZrodel, 1);
     EXPECT_EQ(s.e.zrodla.wiersz, 2);
     EXPECT_EQ(s.e.okno.fokus, "ZrodlaGrid");
     wstawWierszNaKoniec(s.e, TabelaEdytora::Katalog);
-    EXPECT_THAT(wiersz(s.e.ob.RurGrid, 2), ElementsAre("*", "", "", ""));
+    EXPECT_THAT(wiersz(s.e.ob.RurGrid, 2), ElementsAre("", "", "", ""));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Katalog), ElementsAre("", "*"));
     EXPECT_EQ(s.e.ob.liczbaRur, 1);
     EXPECT_FALSE(s.e.ob.DaneZmienione);
     EXPECT_FALSE(s.e.ob.KatalogZmieniony);
@@ -471,7 +480,7 @@ TEST(Wiersze, DraggingARowMovesItsRecordsAndKeepsResultsShown) {
     EXPECT_TRUE(wierszWycofany(s.g(), 3));
     EXPECT_FALSE(wierszWycofany(s.g(), 1));
     EXPECT_EQ(s.e.siec.wiersz, 3);
-    EXPECT_THAT(kolumna(s.g(), 0), ElementsAre("", "", "*"));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("", "", "*"));
     EXPECT_TRUE(s.e.ob.PotrzebnaAnaliza);
     EXPECT_TRUE(s.e.ob.DaneZmienione);
     EXPECT_EQ(s.g().liczbaKolumn(), LiczbaKolumnZWynikami);
@@ -542,7 +551,7 @@ TEST(Narzedzia, DiametersToZeroSkipWithdrawnAndEmptyRows) {
               "Czy wyzerować średnice nominalne we wszystkch odcinkach dla ponownego doboru?");
     EXPECT_THAT(kolumna(s.g(), kol::SrednicaNomin), ElementsAre("0", "150", ""));
     EXPECT_TRUE(s.e.ob.DaneZmienione);
-    EXPECT_EQ(sprawdzWiersz(s.g(), 3).rodzaj, StanWiersza::Pusty);
+    EXPECT_EQ(sprawdzWiersz(OpisTabeli::Siec, s.g(), 3).rodzaj, StanWiersza::Pusty);
 }
 
 TEST(Narzedzia, ClearingTheTable) {
@@ -569,7 +578,7 @@ TEST(Narzedzia, ClearingTheTable) {
                             "Czy na pewno chcesz wyzerować całą Tabelę Opisu Sieci?"));
     ASSERT_EQ(s.g().liczbaWierszy(), 2);
     EXPECT_EQ(s.g().liczbaKolumn(), LiczbaKolumnDanych);
-    EXPECT_EQ(s.g().tekst(0, 1), "*");
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("*"));
     EXPECT_EQ(s.g().tekst(kol::NumerOdcinka, 1), "");
     EXPECT_EQ(s.g().tekst(kol::IleOpo, 1), "0 szt");
     EXPECT_FALSE(wierszWycofany(s.g(), 1));
@@ -618,7 +627,7 @@ TEST(Odwracanie, ReversingTwiceRestoresTheTableExactly) {
     ASSERT_TRUE(przejdzDoKomorkiSieci(s.e, 1, 2));
     zmienKierunekBiezacego(s.e);
     EXPECT_THAT(wiersz(s.g(), 2),
-                ElementsAre("*", "2", "", "B", "A", "100", "100", "0", "0", "0", "0", "0", "brak",
+                ElementsAre("", "2", "", "B", "A", "100", "100", "0", "0", "0", "0", "0", "brak",
                             "0", "1.50", "10", "20", "3.25", "0.1", "0 szt"));
     EXPECT_EQ(s.g().rekordTypu<TkierunekOdcinka>(kol::NazwaOdcinka, 2)->znak, -1);
     EXPECT_TRUE(s.e.ob.WezlyZmienione);

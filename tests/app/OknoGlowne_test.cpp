@@ -57,10 +57,12 @@ TEST(Start, DefaultsOfTheWindow) {
     EXPECT_EQ(s.e.pola.EdChro, "0.1");
     EXPECT_EQ(s.e.pola.EdQ1W[1], "3.3");
     EXPECT_THAT(wiersz(s.e.ob.Grid, 1),
-                ElementsAre("*", "", "", "", "", "", "", "0", "0", "0", "0", "0", "brak", "0", "0",
+                ElementsAre("", "", "", "", "", "", "", "0", "0", "0", "0", "0", "brak", "0", "0",
                             "0", "0", "0", "0.1", "0 szt"));
-    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 1), ElementsAre("*", "", "", "0", "0", "0"));
-    EXPECT_THAT(wiersz(s.e.ob.RurGrid, 1), ElementsAre("*", "", "", ""));
+    EXPECT_THAT(wiersz(s.e.ob.ZrodlaGrid, 1), ElementsAre("", "", "", "0", "0", "0"));
+    EXPECT_THAT(wiersz(s.e.ob.RurGrid, 1), ElementsAre("", "", "", ""));
+    for (const TabelaEdytora* t : TabelaEdytora::wszystkie)
+        EXPECT_THAT(margines(s.e, *t), ElementsAre("*")) << t->kontrolka;
     std::filesystem::remove_all(katalog);
 }
 
@@ -77,7 +79,7 @@ TEST(Start, LoadedDataIsShownInTheFields) {
     EXPECT_DOUBLE_EQ(s.e.ob.parametry.TcGazu, 5.556);
     EXPECT_EQ(s.e.pola.Lajed1, "Pa");
     EXPECT_EQ(s.e.siec.wiersz, 1);
-    EXPECT_THAT(kolumna(s.e.ob.Grid, 0), ElementsAre("*", ""));
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("*", ""));
     EXPECT_FALSE(s.e.ob.DaneZmienione);
 }
 
@@ -148,7 +150,7 @@ TEST(Zakladki, CalculationTabPreparesTheNetworkTypedInTheEditor) {
     EXPECT_FALSE(s.e.okno.BuOblicz);
     zmienZakladke(s.e, Zakladka::TOS);
     EXPECT_EQ(s.e.siec.wiersz, 1);  // the current row was the removed one
-    EXPECT_EQ(s.e.ob.Grid.tekst(0, 1), "*");
+    EXPECT_THAT(margines(s.e, TabelaEdytora::Siec), ElementsAre("*"));
 
     zmienZakladke(s.e, Zakladka::Cisn);
     EXPECT_THAT(s.e.ob.ListBoxAnalizaDanych, IsEmpty());

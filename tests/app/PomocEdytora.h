@@ -73,6 +73,14 @@ inline std::vector<std::string> wiersz(const Tabela& t, int w) {
     return r;
 }
 
+// The margin of a table as the window shows it: "*" in the current row.
+inline std::vector<std::string> margines(const Edytor& e, const TabelaEdytora& t) {
+    std::vector<std::string> r;
+    for (int w = 1; w < t.tab(e.ob).liczbaWierszy(); ++w)
+        r.push_back(w == t.wierszZnacznika(e) ? "*" : "");
+    return r;
+}
+
 inline std::vector<std::string> kolumna(const Tabela& t, int k) {
     std::vector<std::string> r;
     for (int w = 1; w < t.liczbaWierszy(); ++w) r.push_back(t.tekst(k, w));

@@ -24,7 +24,6 @@ struct Siec : Srodowisko {
         for (int i = 0; i < 5; ++i) odcinek(e, i + 1, std::to_string(i + 1), w[i][0], w[i][1]);
         e.pokazMenuTOS();
         e.siec = {1, 1};
-        Obiekt::oznaczWiersz(g(), 1);
     }
 };
 
@@ -49,7 +48,7 @@ TEST_P(Szukanie, WalksDownFromTheRowAfterTheCurrentOne) {
         EXPECT_EQ(s.e.siec.wiersz, p.znaleziony);
         EXPECT_EQ(s.e.siec.kolumna,
                   p.kolumna == KolumnaSzukania::WezlyKoncowe ? kol::WezelKonc : kol::WezelPocz);
-        EXPECT_EQ(s.g().tekst(0, p.znaleziony), "*");
+        EXPECT_EQ(TabelaEdytora::Siec.wierszZnacznika(s.e), p.znaleziony);
     } else {
         const std::string poczatek =
             p.kolumna == KolumnaSzukania::WezlyKoncowe ? kBrakKoncowego : kBrakPoczatkowego;

@@ -332,7 +332,7 @@ TEST_F(PrzebiegTest, PreloadArgumentsWithoutBatch) {
     EXPECT_EQ(ed.SciezkaLogu, "");
     EXPECT_EQ(ed.okno.aktywna, Zakladka::Ogolne);
 
-    ed.ob.DaneZGDO = true;
+    ed.ob.oznaczDaneZGDO(true);
     przetworzArgumenty(ed, {sciezka("x.doc"), sciezka("e.TXT")});
     EXPECT_EQ(ed.SciezkaEksportuGDO, sciezka("e.TXT"));
 }

@@ -69,7 +69,7 @@ TEST(KatalogRurOdczyt, ExampleRoundTripsByteForByte) {
     EXPECT_EQ(ob.RurGrid.tekst(kol::Dn, 1), "PE32");
     EXPECT_EQ(ob.RurGrid.tekst(kol::Dzew, 19), "114.30");
     EXPECT_EQ(ob.RurGrid.tekst(kol::Gru, 19), "4.50");
-    walidujTabele(ob, ob.RurGrid, k);
+    walidujTabele(ob, OpisTabeli::Katalog, k);
     EXPECT_FALSE(ob.bladRur);
     std::string bajty;
     ASSERT_TRUE(tekstKataloguRur(ob, k, bajty));
@@ -154,7 +154,7 @@ TEST(KatalogRurOdczyt, DamagedLines) {
     EXPECT_EQ(ob.RurGrid.tekst(kol::Dn, 3), "PE40");
     // The validation then points at the bad cell.
     k.wyczysc();
-    walidujTabele(ob, ob.RurGrid, k);
+    walidujTabele(ob, OpisTabeli::Katalog, k);
     EXPECT_TRUE(ob.bladRur);
 }
 
@@ -208,7 +208,7 @@ TEST(KatalogRurOdczyt, FuzzRegressions) {
         Obiekt ob;
         RejestratorKomunikatow k;
         if (!czytajKatalogZTekstu(ob, k, wczytaj(e.path().string()))) continue;
-        walidujTabele(ob, ob.RurGrid, k);
+        walidujTabele(ob, OpisTabeli::Katalog, k);
         std::string w1, w2;
         if (ob.bladRur || !tekstKataloguRur(ob, k, w1)) continue;
         Obiekt ob2;

@@ -615,8 +615,8 @@ TEST(PlikDanychOdczyt, FuzzRegressions) {
         }
         ASSERT_TRUE(wRoundTrip.count(n)) << "no expected outcome for this input";
         ASSERT_TRUE(odczyt) << ::testing::PrintToString(k.teksty());
-        walidujTabele(ob, ob.ZrodlaGrid, k);
-        walidujTabele(ob, ob.Grid, k);
+        walidujTabele(ob, OpisTabeli::Zrodla, k);
+        walidujTabele(ob, OpisTabeli::Siec, k);
         EXPECT_FALSE(ob.bladGrid || ob.bladZrodel);
         std::string w1, w2;
         ASSERT_TRUE(tekstPlikuDanych(ob, k, w1));

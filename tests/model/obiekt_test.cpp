@@ -63,7 +63,8 @@ TEST(Obiekt, NowaTabelaSieciMaDomyslneWiersza) {
     const Tabela& g = ob.Grid;
     EXPECT_EQ(g.liczbaKolumn(), 20);
     EXPECT_EQ(g.liczbaWierszy(), 2);
-    EXPECT_EQ(g.tekst(0, 1), "*");
+    // The margin holds no text: the editor's current cell puts the marker there.
+    EXPECT_EQ(g.tekst(0, 1), "");
     for (int k : {8, 9, 10, 11, 13, 14, 15, 16, 17}) EXPECT_EQ(g.tekst(k, 1), "0") << k;
     EXPECT_EQ(g.tekst(12, 1), "brak");
     EXPECT_EQ(g.tekst(19, 1), "0 szt");
@@ -72,10 +73,10 @@ TEST(Obiekt, NowaTabelaSieciMaDomyslneWiersza) {
     EXPECT_EQ(g.tekst(1, 1), "");
 
     EXPECT_EQ(ob.ZrodlaGrid.liczbaKolumn(), 6);
-    EXPECT_EQ(ob.ZrodlaGrid.tekst(0, 1), "*");
+    EXPECT_EQ(ob.ZrodlaGrid.tekst(0, 1), "");
     for (int k : {3, 4, 5}) EXPECT_EQ(ob.ZrodlaGrid.tekst(k, 1), "0");
     EXPECT_EQ(ob.RurGrid.liczbaKolumn(), 4);
-    EXPECT_EQ(ob.RurGrid.tekst(0, 1), "*");
+    EXPECT_EQ(ob.RurGrid.tekst(0, 1), "");
 }
 
 TEST(Obiekt, FlagiPoczatkoweIZmianaDanych) {

@@ -149,7 +149,7 @@ TEST(SprawdzWiersz, StanyWierszaSieci) {
     for (const auto& c : przypadki) {
         Obiekt ob;
         c.przygotuj(ob);
-        const StanWiersza s = sprawdzWiersz(ob.Grid, 1);
+        const StanWiersza s = sprawdzWiersz(OpisTabeli::Siec, ob.Grid, 1);
         EXPECT_EQ(s.rodzaj, c.rodzaj) << c.opis;
         EXPECT_EQ(s.kolumna, c.kolumna) << c.opis;
     }
@@ -163,7 +163,7 @@ TEST(WalidujTabele, UsuwaPusteWierszeZRekordami) {
     wiersz(ob, 3, "2", "B", "C");
     ob.Grid.zapewnijRekord<TWycof>(1, 3).wycofany = 1;
     RejestratorKomunikatow k;
-    walidujTabele(ob, ob.Grid, k);
+    walidujTabele(ob, OpisTabeli::Siec, k);
     EXPECT_EQ(ob.liczbaOdcinkow, 2);
     EXPECT_FALSE(ob.bladGrid);
     EXPECT_EQ(ob.Grid.liczbaWierszy(), 3);
@@ -175,13 +175,13 @@ TEST(WalidujTabele, UsuwaPusteWierszeZRekordami) {
 TEST(WalidujTabele, JedynyPustyWierszZostaje) {
     Obiekt ob;
     RejestratorKomunikatow k;
-    walidujTabele(ob, ob.Grid, k);
+    walidujTabele(ob, OpisTabeli::Siec, k);
     EXPECT_EQ(ob.liczbaOdcinkow, 0);
     EXPECT_EQ(ob.Grid.liczbaWierszy(), 2);
     EXPECT_EQ(ob.Grid.tekst(12, 1), "brak");
 
     ob.Grid.ustawLiczbeWierszy(4);  // three empty rows: two go, one stays
-    walidujTabele(ob, ob.Grid, k);
+    walidujTabele(ob, OpisTabeli::Siec, k);
     EXPECT_EQ(ob.Grid.liczbaWierszy(), 2);
     EXPECT_EQ(ob.liczbaOdcinkow, 0);
 }
@@ -268,7 +268,7 @@ TEST(WalidujTabele, NumerOdcinkaTylkoOd1Do9999) {
         wiersz(ob, 1, c.numer, "A", "B");
         zrodlo(ob, 1, "A", "2.5");
         RejestratorKomunikatow k;
-        walidujTabele(ob, ob.Grid, k);
+        walidujTabele(ob, OpisTabeli::Siec, k);
         EXPECT_EQ(ob.bladGrid, !c.dobry);
         if (c.dobry)
             EXPECT_TRUE(k.wpisy.empty());
@@ -277,6 +277,31 @@ TEST(WalidujTabele, NumerOdcinkaTylkoOd1Do9999) {
                       std::vector<std::string>{
                           "Numer odcinka spoza zakresu 1..9999 w wierszu 1 Tabeli Opisu Sieci: " +
                           std::string(c.numer)});
+    }
+}
+
+// Each descriptor validates its own table and leaves the row count and the
+// error flag in its own members, the other tables untouched.
+TEST(WalidujTabele, KazdyOpisLiczySwojaTabele) {
+    struct {
+        const OpisTabeli* opis;
+        int ileWierszy;
+    } przypadki[] = {{&OpisTabeli::Siec, 2}, {&OpisTabeli::Zrodla, 1}, {&OpisTabeli::Katalog, 3}};
+    for (const auto& c : przypadki) {
+        Obiekt ob;
+        wiersz(ob, 1, "1", "A", "B");
+        wiersz(ob, 2, "2", "B", "");  // incomplete
+        zrodlo(ob, 1, "A", "2.5");
+        ob.RurGrid.ustawLiczbeWierszy(5);
+        for (int w = 1; w <= 3; ++w)
+            for (int k = 1; k <= 3; ++k) ob.RurGrid.ustawTekst(k, w, std::to_string(100 + w));
+        ob.liczbaOdcinkow = ob.liczbaZrodel = ob.liczbaRur = -1;
+        RejestratorKomunikatow k;
+        walidujTabele(ob, *c.opis, k);
+        EXPECT_EQ(ob.*c.opis->liczbaWierszy, c.ileWierszy);
+        EXPECT_EQ(ob.*c.opis->blad, c.opis == &OpisTabeli::Siec);
+        EXPECT_EQ(ob.liczbaOdcinkow + ob.liczbaZrodel + ob.liczbaRur, c.ileWierszy - 2);
+        EXPECT_EQ(c.opis->tab(ob).liczbaWierszy(), c.ileWierszy + 1);
     }
 }
 
@@ -299,7 +324,7 @@ TEST(WalidujTabele, ZrodloPrzekazujeRzednaIWspolrzedne) {
     ob.Grid.zapewnijRekord<TdaneNWP>(3, 1);
     zrodlo(ob, 1, "Z", "2.5");
     RejestratorKomunikatow k;
-    walidujTabele(ob, ob.ZrodlaGrid, k);
+    walidujTabele(ob, OpisTabeli::Zrodla, k);
     EXPECT_EQ(ob.liczbaZrodel, 1);
     const auto* r = ob.Grid.rekordTypu<TdaneNWP>(3, 1);
     EXPECT_EQ(r->rzedna, 120.5);

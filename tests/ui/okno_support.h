@@ -86,7 +86,10 @@ struct OknoTest {
         QTest::keyClick(cel, Qt::Key_Return);
         QApplication::processEvents();
     }
-    std::string grid(int kol, int wiersz) const { return e.ob.Grid.tekst(kol, wiersz); }
+    // Text of a network table cell as the table shows it (column 0: the margin).
+    std::string grid(int kol, int wiersz) const {
+        return modelSieci()->index(wiersz - 1, kol).data().toString().toStdString();
+    }
 };
 
 }  // namespace kelmor::test

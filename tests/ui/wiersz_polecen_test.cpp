@@ -105,7 +105,7 @@ TEST_F(WierszPolecen, UnreadableDataFileLeavesTheDefaultsAndNothingToSave) {
     EXPECT_EQ(okno->windowTitle(), "KELMOR 5.2");
     EXPECT_EQ(kontrolka<QLineEdit>("EdT")->text().toStdString(), formatOgolny(domyslne.TcGazu, 4));
     EXPECT_EQ(e.ob.liczbaOdcinkow, 0);
-    EXPECT_EQ(e.ob.Grid.tekst(0, 1), "*");
+    EXPECT_EQ(grid(0, 1), "*");
     EXPECT_FALSE(e.ob.DaneZmienione);
     kanal.wyczysc();
     EXPECT_TRUE(moznaZamknac(e));
