@@ -252,7 +252,7 @@ TEST(Odwracanie, BrakDanychNowegoKoncaPusteKolumnyWidoczne) {
         // is shown; with every node column hidden the "0" cells are valid.
         k.wyczysc();
         walidujTabele(ob, k);
-        const StanWiersza s = sprawdzWiersz(ob.Grid, 1);
+        const StanWiersza s = sprawdzWiersz(OpisTabeli::Siec, ob.Grid, 1);
         const int pierwszaPusta = !*c.k14   ? kol::PoborWez
                                   : !*c.k15 ? kol::X
                                   : !*c.k17 ? kol::RzednaTe
