@@ -66,10 +66,15 @@ bool zapiszXml(Edytor& ed, const std::string& sciezka) {
     if (ec) return false;
     bool ok = zapiszWynikiXml(ed, tymczasowy.string());
     if (ok) {
+        // Copied in pieces: a large network's file is never held whole.
         std::ifstream f(tymczasowy, std::ios::binary);
-        const std::string bajty((std::istreambuf_iterator<char>(f)),
-                                std::istreambuf_iterator<char>());
-        ok = zapiszTekst({}, bajty);
+        std::string kawalek(std::size_t{1} << 16, '\0');
+        while (ok && f) {
+            f.read(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
+            const auto n = static_cast<std::size_t>(f.gcount());
+            ok = std::fwrite(kawalek.data(), 1, n, stdout) == n;
+        }
+        ok = ok && std::fflush(stdout) == 0;
     }
     std::filesystem::remove(tymczasowy, ec);
     return ok;
