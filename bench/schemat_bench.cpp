@@ -46,7 +46,7 @@ void BM_RysujSchemat(benchmark::State& st) {
     if (st.range(1)) {
         // Results as a calculation leaves them: pressures falling with the row.
         ob.Grid.ustawLiczbeKolumn(LiczbaKolumnZWynikami);
-        ob.WynikiAktualne = true;
+        ob.oznaczWynikiObliczone();
         const int n = ob.Grid.liczbaWierszy();
         Wyniki w;
         for (int r = 1; r < n; ++r) {
