@@ -94,6 +94,9 @@ const std::array<std::string, 13>& tekstyWzorow() {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// A loss below this fraction of the absolute pressure at the known end is
+// within the rounding of the pressures (relative error above 1e-7).
+constexpr double kStrataZaokraglenia = 1e-9;
 
 struct Kontekst {
     const WejscieOdcinka& we;
@@ -436,6 +439,15 @@ WynikOdcinka obliczOdcinek(const WejscieOdcinka& we, const Parametry& par, const
         r.SumaZ = policzOpory(*we.opory, so, kanal);
     }
 
+    // Resistance of the incompressible flow with the loss coefficient zeta:
+    // zeta ρ1 w² / 2 per Q² in the object's pressure unit.
+    auto oporNiescisliwy = [&](double z) {
+        const double wNaQ =
+            gaz.GestoscNormalna() / kSekundNaGodzine / A / r.Gestosc1;  // m/s per nm3/h
+        const double przel = par.PrzelicznikCisnienia > 0 ? par.PrzelicznikCisnienia : 1.0;
+        return z * r.Gestosc1 * wNaQ * wNaQ / 2.0 / 1000.0 / przel;
+    };
+
     // 6. No flow: no loss. The resistance is its limit at vanishing flow
     // (creeping flow, λ = 6.4): the loop balancing needs a finite slope to
     // move a loop member off zero flow, which a huge value would pin there.
@@ -443,11 +455,7 @@ WynikOdcinka obliczOdcinek(const WejscieOdcinka& we, const Parametry& par, const
         r.w2 = 0;
         r.p2 = we.p1;
         r.Gestosc2 = r.Gestosc1;
-        const double zeta0 = 6.4 * (we.L + we.Le) / (we.D * 0.001) + r.SumaZ;
-        const double wNaQ =
-            gaz.GestoscNormalna() / kSekundNaGodzine / A / r.Gestosc1;  // m/s per nm3/h
-        const double przel = par.PrzelicznikCisnienia > 0 ? par.PrzelicznikCisnienia : 1.0;
-        r.R = zeta0 * r.Gestosc1 * wNaQ * wNaQ / 2.0 / 1000.0 / przel;
+        r.R = oporNiescisliwy(6.4 * (we.L + we.Le) / (we.D * 0.001) + r.SumaZ);
         return r;
     }
     // 7. No resistance.
@@ -476,8 +484,13 @@ WynikOdcinka obliczOdcinek(const WejscieOdcinka& we, const Parametry& par, const
     if (!ok) return r;
     r.w2 = k.G / r.Gestosc2;
 
-    // 9. Loss, gradient, resistance.
+    // 9. Loss, gradient, resistance. A flow so small that its loss is lost
+    // in the rounding of the absolute pressure (a loop member balanced to a
+    // residue of zero flow) gives no resistance from the loss, or one of
+    // rounding noise: it takes the resistance of its incompressible flow,
+    // which the loss approaches as the flow vanishes, as at zero flow.
     straty(r, we, par);
+    if (std::fabs(we.p1 - r.p2) <= kStrataZaokraglenia * we.p1) r.R = oporNiescisliwy(zeta);
 
     // 10. Velocity limit at the other end.
     if (r.w2 > kUlamekPredkosciKrytycznej * c && !we.doborSrednicy) {

@@ -50,7 +50,9 @@ struct WynikOdcinka {
     double w1 = 0;        // m/s at the known end
     double w2 = 0;        // m/s at the other end
     double DeltaP = 0;    // |p1 - p2| in the object's pressure unit
-    double R = 0;         // DeltaP / Q^2 (DeltaP x 1e24 when 0 < Q < 1e-12; its limit at Q = 0)
+    // DeltaP / Q^2; at Q = 0, and when DeltaP is within the rounding of the
+    // absolute pressure, that of the incompressible flow (its limit at Q = 0)
+    double R = 0;
     double Re = 0;
     double lambda = 0;
     double SumaZ = 0;

@@ -31,6 +31,7 @@ struct SiecLosowa {
     std::vector<Odc> inne;
     std::vector<Zrodlo> zrodla;
     std::map<std::string, double> pobory;  // demand of every node, by name
+    Wzory wzory;                           // the pressure-loss method
 };
 
 // A row joining the nodes a and b (written from a to b or the other way).
@@ -123,6 +124,7 @@ Wynik licz(const SiecLosowa& s, const std::vector<Odc>& odcinki) {
     RejestratorKomunikatow k;
     test::ustawSiec(ob, odcinki, s.zrodla);
     ob.parametry.ustawJednostke(0);  // Pa
+    ob.parametry.wzory = s.wzory;
     Wynik r;
     if (!test::przygotuj(ob, k)) {
         r.tekst = "analiza: " + ob.LaRaport2;
@@ -174,37 +176,71 @@ Wynik licz(const SiecLosowa& s, const std::vector<Odc>& odcinki) {
     return r;
 }
 
+// One random network calculated in both writings; false when the first
+// writing does not calculate. Keeps the largest pressure difference between
+// the two writings.
+bool sprawdzZiarno(uint32_t ziarno, int zrodla, Wzory wzory, double& maksRoznica) {
+    SiecLosowa s = losuj(ziarno * 7919 + zrodla, zrodla);
+    s.wzory = wzory;
+    const Wynik a = licz(s, s.odcinki);
+    if (!a.ok) {
+        ADD_FAILURE() << "ziarno " << ziarno << ": " << a.tekst;
+        return false;
+    }
+    // The same network in another order, part of the rows reversed.
+    const Wynik b = licz(s, s.inne);
+    EXPECT_TRUE(b.ok) << "ziarno " << ziarno << ": " << b.tekst;
+    if (!b.ok) return true;
+    // Each calculation stops once every loop (and every path between two
+    // sources) closes within 1 Pa, so each is within about 1 Pa of the
+    // balanced network and the two may differ by up to twice that.
+    for (const auto& [n, p] : a.cisnienia) {
+        EXPECT_TRUE(b.cisnienia.count(n)) << n;
+        if (!b.cisnienia.count(n)) continue;
+        EXPECT_NEAR(b.cisnienia.at(n), p, 2.0) << "ziarno " << ziarno << " węzeł " << n;
+        maksRoznica = std::max(maksRoznica, std::fabs(b.cisnienia.at(n) - p));
+    }
+    return true;
+}
+
 class SiecLosowaTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SiecLosowaTest, KazdaSiecSpojnaLiczySieNiezaleznieOdKolejnosci) {
     const int zrodla = GetParam();
     int nieudane = 0;
     double maksRoznica = 0;
-    for (uint32_t ziarno = 1; ziarno <= 150; ++ziarno) {
-        const SiecLosowa s = losuj(ziarno * 7919 + zrodla, zrodla);
-        const Wynik a = licz(s, s.odcinki);
-        if (!a.ok) {
-            ++nieudane;
-            ADD_FAILURE() << "ziarno " << ziarno << ": " << a.tekst;
-            continue;
-        }
-        // The same network in another order, part of the rows reversed.
-        const Wynik b = licz(s, s.inne);
-        ASSERT_TRUE(b.ok) << "ziarno " << ziarno << ": " << b.tekst;
-        // Each calculation stops once every loop (and every path between two
-        // sources) closes within 1 Pa, so each is within about 1 Pa of the
-        // balanced network and the two may differ by up to twice that.
-        for (const auto& [n, p] : a.cisnienia) {
-            ASSERT_TRUE(b.cisnienia.count(n)) << n;
-            EXPECT_NEAR(b.cisnienia.at(n), p, 2.0) << "ziarno " << ziarno << " węzeł " << n;
-            maksRoznica = std::max(maksRoznica, std::fabs(b.cisnienia.at(n) - p));
-        }
-    }
+    for (uint32_t ziarno = 1; ziarno <= 150; ++ziarno)
+        if (!sprawdzZiarno(ziarno, zrodla, {}, maksRoznica)) ++nieudane;
     EXPECT_EQ(nieudane, 0);
     std::printf("largest difference between the two writings: %.2f Pa\n", maksRoznica);
 }
 
 INSTANTIATE_TEST_SUITE_P(JednoIDwaZrodla, SiecLosowaTest, ::testing::Values(1, 2));
+
+// Networks of a larger seed range that did not close: a loop member balanced
+// to a residue of zero flow (1e-12 nm3/h) whose loss vanished in the rounding
+// of the pressure took no resistance, and the balancing stood still pass
+// after pass.
+TEST(SiecLosowa, ZnikomyPrzeplywWOczku) {
+    struct Przypadek {
+        uint32_t ziarno;
+        int zrodla;
+        Wzory wzory;
+    };
+    const Przypadek przypadki[] = {
+        {1052, 2, {.metoda = 0}},             // exact method, the second writing
+        {2760, 2, {.metoda = 0}},             // exact method
+        {1903, 1, {.metoda = 1}},             // universal method
+        {2911, 1, {.metoda = 1}},             // universal method
+        {1121, 2, {.metoda = 2, .wzor = 0}},  // Biel-Lummert formula
+        {813, 2, {.metoda = 2, .wzor = 7}},   // Renouard formula, the second writing
+    };
+    for (const Przypadek& c : przypadki) {
+        double maksRoznica = 0;
+        EXPECT_TRUE(sprawdzZiarno(c.ziarno, c.zrodla, c.wzory, maksRoznica))
+            << "ziarno " << c.ziarno << " źródła " << c.zrodla;
+    }
+}
 
 // The two networks that failed before: a ring between two stations written
 // all the way round, and one source with rows A->B, B->Z, Z->A.

@@ -156,6 +156,28 @@ TEST_F(Strata, BezPrzeplywu) {
     EXPECT_NEAR(r.R / maly.R, 1, 1e-5);
 }
 
+// A flow so small that its loss is lost in the rounding of the absolute
+// pressure (the residue a balanced loop leaves on a member that carries
+// nothing) keeps the resistance of vanishing flow under every method, so the
+// loop balancing can still move it: neither zero nor rounding noise.
+TEST_F(Strata, ZnikomyPrzeplywMaOporZerowegoPrzeplywu) {
+    const double R0 = obliczOdcinek(wejscie({102, 0, 100, 500, false}), par, gaz, nullptr).R;
+    ASSERT_GT(R0, 0);
+    const std::pair<int, int> metody[] = {{0, -1}, {1, -1}, {2, 0}, {2, 7}};
+    for (const auto& [metoda, wzor] : metody) {
+        par.wzory.metoda = metoda;
+        par.wzory.wzor = wzor;
+        for (const double Q : {1e-4, 1e-8, 1e-13})
+            for (const bool wstecz : {false, true}) {
+                const WynikOdcinka r =
+                    obliczOdcinek(wejscie({102, Q, 100, 500, wstecz}), par, gaz, nullptr);
+                ASSERT_FALSE(r.blad);
+                EXPECT_NEAR(r.R / R0, 1, 1e-9) << metoda << " " << wzor << " " << Q;
+                EXPECT_LT(r.DeltaP, 1e-7);
+            }
+    }
+}
+
 TEST_F(Strata, ZerowaDlugoscBezOporow) {
     WejscieOdcinka we = wejscie({102, 50, 100, 0, false});
     const WynikOdcinka r = obliczOdcinek(we, par, gaz, nullptr);
