@@ -49,6 +49,19 @@ void kopiujDane(const Obiekt& wzor, Obiekt& ob) {
     ob.liczbaRur = wzor.liczbaRur;
 }
 
+// One timed run: a fresh copy of `wzor` (not timed), its analysis and its
+// calculation; `ok` stays true while every run ends with "Koniec obliczeń".
+WynikObliczen analizaIObliczenia(benchmark::State& st, const Obiekt& wzor, Obiekt& ob,
+                                 KanalKomunikatow& k, bool& ok) {
+    st.PauseTiming();
+    kopiujDane(wzor, ob);
+    st.ResumeTiming();
+    ok &= analizaWstepna(ob, k);
+    const WynikObliczen w = obliczenia(ob, k, {.trybWsadowy = true});
+    ok &= w.stan == WynikObliczen::Stan::Koniec;
+    return w;
+}
+
 // Analysis plus calculation from the same tables (diameters "0" are reset
 // before every run so that the selection runs each time).
 void BM_AnalizaIObliczenia(benchmark::State& st) {
@@ -58,13 +71,8 @@ void BM_AnalizaIObliczenia(benchmark::State& st) {
     int przebiegi = 0;
     bool ok = true;
     for (auto _ : st) {
-        st.PauseTiming();
         Obiekt ob;
-        kopiujDane(wzor, ob);
-        st.ResumeTiming();
-        ok &= analizaWstepna(ob, k);
-        const WynikObliczen w = obliczenia(ob, k, {.trybWsadowy = true});
-        ok &= w.stan == WynikObliczen::Stan::Koniec;
+        const WynikObliczen w = analizaIObliczenia(st, wzor, ob, k, ok);
         przebiegi = w.przebiegi;
         if (w.stan != WynikObliczen::Stan::Koniec) st.SetLabel(ob.LaRaport1 + " " + w.komunikat);
     }
@@ -124,14 +132,8 @@ void BM_NaprawaIObliczenia(benchmark::State& st) {
     int budowy = 0, przebiegi = 0;
     bool ok = true;
     for (auto _ : st) {
-        st.PauseTiming();
         Obiekt ob;
-        kopiujDane(wzor, ob);
-        st.ResumeTiming();
-        ok &= analizaWstepna(ob, k);
-        const WynikObliczen w = obliczenia(ob, k, {.trybWsadowy = true});
-        ok &= w.stan == WynikObliczen::Stan::Koniec;
-        przebiegi = w.przebiegi;
+        przebiegi = analizaIObliczenia(st, wzor, ob, k, ok).przebiegi;
         linie = ob.ListBoxAnalizaDanych.size();
         budowy = modelSieci(ob) ? modelSieci(ob)->LiczbaBudow : 0;
     }
